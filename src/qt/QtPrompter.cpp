@@ -1,0 +1,118 @@
+#include "qt/QtPrompter.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolTip>
+
+namespace plandera {
+namespace {
+
+QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+QMessageBox::StandardButtons StandardButtonsFor(Buttons buttons) {
+  switch (buttons) {
+    case Buttons::Ok: return QMessageBox::Ok;
+    case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesCancel: return QMessageBox::Yes | QMessageBox::Cancel;
+    case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::YesIgnore: return QMessageBox::Yes | QMessageBox::Ignore;
+  }
+  return QMessageBox::Ok;
+}
+
+Answer AnswerFor(int button) {
+  switch (button) {
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Ignore: return Answer::Ignore;
+    default: return Answer::Cancel;
+  }
+}
+
+}  // namespace
+
+QString QtPrompter::WithFooter(const QString& content) const {
+  return footer_.isEmpty() ? content : content + QStringLiteral("\n\n") + footer_;
+}
+
+Answer QtPrompter::Ask(const std::string& heading, const std::string& text, Buttons buttons) {
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Plandera"), FromUtf8(heading),
+                  StandardButtonsFor(buttons), parent_);
+  box.setInformativeText(WithFooter(FromUtf8(text)));
+  return AnswerFor(box.exec());
+}
+
+int QtPrompter::Choose(const std::string& heading, const std::string& text,
+                       const std::vector<std::string>& commands) {
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Plandera"), FromUtf8(heading),
+                  QMessageBox::NoButton, parent_);
+  box.setInformativeText(WithFooter(FromUtf8(text)));
+  std::vector<QPushButton*> pushButtons;
+  for (const auto& command : commands) {
+    pushButtons.push_back(box.addButton(FromUtf8(command), QMessageBox::ActionRole));
+  }
+  box.addButton(QMessageBox::Cancel);
+  box.exec();
+  for (size_t i = 0; i < pushButtons.size(); ++i) {
+    if (box.clickedButton() == pushButtons[i]) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+std::optional<std::string> QtPrompter::Input(const std::string& caption, const std::string& prompt,
+                                             const std::string& proposed, int maxLength) {
+  bool ok = false;
+  QString answer = QInputDialog::getText(parent_, FromUtf8(caption), FromUtf8(prompt), QLineEdit::Normal,
+                                         FromUtf8(proposed), &ok);
+  if (!ok) {
+    return std::nullopt;
+  }
+  return ToUtf8(answer.left(maxLength));
+}
+
+void QtPrompter::Flash(const std::string& text, int milliseconds) {
+  auto* label = new QLabel(FromUtf8(text), parent_, Qt::ToolTip);
+  label->setStyleSheet(QStringLiteral("QLabel { color: red; background: #ffffe1; border: 1px solid gray; padding: 4px; }"));
+  label->adjustSize();
+  if (parent_ != nullptr) {
+    QPoint centre = parent_->mapToGlobal(parent_->rect().center());
+    label->move(centre - QPoint(label->width() / 2, label->height() / 2));
+  }
+  label->show();
+  QTimer::singleShot(milliseconds, label, &QObject::deleteLater);
+}
+
+std::optional<std::string> QtPrompter::ChooseOpenFile(const FileChoice& choice) {
+  QString path = QFileDialog::getOpenFileName(parent_, FromUtf8(choice.title), FromUtf8(choice.folder),
+                                              FromUtf8(choice.filter));
+  if (path.isEmpty()) {
+    return std::nullopt;
+  }
+  return ToUtf8(path);
+}
+
+std::optional<std::string> QtPrompter::ChooseSaveFile(const FileChoice& choice) {
+  QString start = FromUtf8(choice.folder);
+  if (!choice.proposedName.empty()) {
+    start += QStringLiteral("/") + FromUtf8(choice.proposedName);
+  }
+  // The program asks its own overwrite question.
+  QString path = QFileDialog::getSaveFileName(parent_, FromUtf8(choice.title), start, FromUtf8(choice.filter),
+                                              nullptr, QFileDialog::DontConfirmOverwrite);
+  if (path.isEmpty()) {
+    return std::nullopt;
+  }
+  return ToUtf8(path);
+}
+
+}  // namespace plandera

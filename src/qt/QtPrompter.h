@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include "core/services/Prompter.h"
+
+class QWidget;
+
+namespace plandera {
+
+// The Prompter shown as task-dialog style message boxes: title "Plandera",
+// the heading as instruction line, the text as content, an information icon
+// and the support-contact footer.
+class QtPrompter : public Prompter {
+ public:
+  explicit QtPrompter(QWidget* parent = nullptr) : parent_(parent) {}
+
+  void SetParent(QWidget* parent) { parent_ = parent; }
+  void SetSupportFooter(const QString& footer) { footer_ = footer; }
+
+  Answer Ask(const std::string& heading, const std::string& text, Buttons buttons) override;
+  int Choose(const std::string& heading, const std::string& text,
+             const std::vector<std::string>& commands) override;
+  std::optional<std::string> Input(const std::string& caption, const std::string& prompt,
+                                   const std::string& proposed, int maxLength) override;
+  void Flash(const std::string& text, int milliseconds) override;
+  std::optional<std::string> ChooseOpenFile(const FileChoice& choice) override;
+  std::optional<std::string> ChooseSaveFile(const FileChoice& choice) override;
+
+ private:
+  QString WithFooter(const QString& content) const;
+
+  QWidget* parent_;
+  QString footer_;
+};
+
+}  // namespace plandera
