@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/model/PlnRec.h"
+#include "core/model/Recs.h"
 
 namespace plandera {
 
@@ -22,5 +23,6 @@ std::string RecordDumpBlock(const TPlnRec& rec, int64_t zoom);
 
 // The dump of a list of records: their blocks in order.
 std::string PlanRecordDump(std::span<const TPlnRec> records, int64_t zoom);
+std::string PlanRecordDump(const TRecs& plan, int64_t zoom);
 
 }  // namespace plandera

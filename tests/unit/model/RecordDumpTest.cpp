@@ -119,7 +119,7 @@ TEST(RecordDump, TextListsNoPointsAndPlanDumpJoinsBlocks) {
   EXPECT_EQ(RecordDumpBlock(Text(), 3), text);
   std::vector<TPlnRec> plan = {Wall(), Text()};
   EXPECT_EQ(PlanRecordDump(plan, 3), RecordDumpBlock(Wall(), 3) + text);
-  EXPECT_EQ(PlanRecordDump({}, 3), "");
+  EXPECT_EQ(PlanRecordDump(std::span<const TPlnRec>(), 3), "");
 }
 
 TEST(RecordDump, DamagedRecordStaysInsideItsBytes) {
