@@ -161,7 +161,7 @@ bool DeleteActiveLayer(TRecs& plan, TSelectedNumList& selection, Prompter& promp
   }
   std::vector<int> doomed;
   for (int i = 0; i < plan.Count(); ++i) {
-    if (plan.Item(i)->Rec.Layer.Lname.Bytes() == active) {
+    if (plan.At(i).Rec.Layer.Lname.Bytes() == active) {
       doomed.push_back(i);
     }
   }
@@ -193,7 +193,7 @@ void SelectAllInActiveLayer(const TRecs& plan, TSelectedNumList& selection, Laye
   host.SelectGroupTool();
   const std::string active = plan.Layers().ActiveName();
   for (int i = 0; i < plan.Count(); ++i) {
-    const TPlnRec& rec = plan.Item(i)->Rec;
+    const TPlnRec& rec = plan.At(i).Rec;
     if (rec.Task != dtHeader && rec.Layer.Lname.Bytes() == active) {
       selection.Add(i);
       host.Highlight(i);

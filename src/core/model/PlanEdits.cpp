@@ -29,7 +29,7 @@ int RepeatLastElement(TRecs& plan, TPoint32 point, int32_t zoom) {
   if (last < 0) {
     return -1;
   }
-  auto copy = std::make_unique<TRecObj>(plan.Item(last)->Rec);
+  auto copy = std::make_unique<TRecObj>(plan.At(last).Rec);
   TPlnRec& rec = copy->Rec;
   int64_t dx = int64_t{MulZoom(point.X, zoom)} - rec.BegPt.X;
   int64_t dy = int64_t{MulZoom(point.Y, zoom)} - rec.BegPt.Y;
@@ -75,13 +75,13 @@ std::vector<std::string> CollectColours(TRecs& plan, ColourKind kind,
                                         const std::function<int32_t(int entry)>& fillPalette) {
   std::vector<std::string> colours;
   for (int i = 0; i < plan.Count(); ++i) {
-    TPlnRec& rec = plan.Item(i)->Rec;
+    TPlnRec& rec = plan.At(i).Rec;
     if (rec.Task == dtText) {
       rec.ln.color = rec.Text.Recfont.FontColor;
     }
   }
   for (int i = 0; i < plan.Count(); ++i) {
-    const TPlnRec& rec = plan.Item(i)->Rec;
+    const TPlnRec& rec = plan.At(i).Rec;
     if (!CollectsFrom(rec, kind)) {
       continue;
     }

@@ -76,7 +76,7 @@ std::string PlanRecordDump(std::span<const TPlnRec> records, int64_t zoom) {
 std::string PlanRecordDump(const TRecs& plan, int64_t zoom) {
   std::string out;
   for (int i = 0; i < plan.Count(); ++i) {
-    out += RecordDumpBlock(plan.Item(i)->Rec, zoom);
+    out += RecordDumpBlock(plan.At(i).Rec, zoom);
   }
   return out;
 }

@@ -47,6 +47,10 @@ class TRecs {
     return ValidIndex(index) ? items_[static_cast<size_t>(index)].get() : nullptr;
   }
 
+  // The element at an index known to be valid (0 … Count() − 1), for loops over the list.
+  TRecObj& At(int index) { return *items_[static_cast<size_t>(index)]; }
+  const TRecObj& At(int index) const { return *items_[static_cast<size_t>(index)]; }
+
   // A copy of the element; a zeroed record with Task 16 for an invalid index.
   TPlnRec ElementCopy(int index) const;
   // The element's Task; 16 for an invalid index.
