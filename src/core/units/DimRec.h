@@ -18,15 +18,15 @@ enum MetricLengthStyle : std::uint8_t { kMillimetres = 0, kCentimetres = 1, kMet
 // "Metric Dim Type") and the text look of dimension elements. The styles are kept as the
 // stored bytes; FormatLength copes with any value.
 struct TDimRec {
-  std::uint8_t USAType = kFeetAndInches;
-  std::uint8_t MetricType = kMillimetres;
+  std::uint8_t UsaDimType = kFeetAndInches;
+  std::uint8_t MetricDimType = kMillimetres;
   std::string FontName = "Arial";
   int FontSize = 8;
   bool Bold = false;
   bool Italic = false;
-  std::uint8_t InlineVertical = 1;  // vertical dimensions write their text in line
-  bool AboveLine = false;           // text above the dimension line instead of in it
-  std::uint8_t DimEnds = 0;         // which ends of a dimension carry marks
+  bool InlineVerticalText = true;  // vertical dimensions write their text in line
+  bool AboveLineText = false;      // text above the dimension line instead of in it
+  int WhichDimensionEnds = 0;      // 0 arrows, 1 abscissa ends
 };
 
 }  // namespace plandera

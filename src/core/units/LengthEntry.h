@@ -7,9 +7,8 @@
 
 namespace plandera {
 
-// The zoom every conversion uses: plan units per pixel, and a zoom of 0 (or a negative one,
-// which only bad input could give) counts as 1.
-std::int64_t EffectiveZoom(std::int64_t zoom);
+// In every conversion below the zoom is plan units per pixel, and a zoom of 0 (or a negative
+// one, which only bad input could give) counts as 1.
 
 // Pixels to plan units: p × zoom, saturating at the int64 range instead of wrapping.
 std::int64_t PixelsToPlan(std::int64_t pixels, std::int64_t zoom);
