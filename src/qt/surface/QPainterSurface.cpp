@@ -1,0 +1,390 @@
+#include "qt/surface/QPainterSurface.h"
+
+#include <QPainterPath>
+#include <QPolygon>
+#include <QRegion>
+#include <QString>
+#include <algorithm>
+
+#include "core/render/ScanlineFill.h"
+#include "qt/surface/PictureImage.h"
+#include "qt/surface/QtPenBrush.h"
+#include "qt/surface/QtTextMeasure.h"
+
+namespace plandera {
+namespace {
+
+// The screen bitmap's resolution: texts are measured at 96 pixels per inch,
+// whatever the screen reports, so stored text extents agree everywhere.
+constexpr int kScreenDpi = 96;
+constexpr int kDotsPerMeterAt96Dpi = 3780;
+
+// The rectangle Qt outlines so that a box shape covers the pixels left ..
+// right - 1 and top .. bottom - 1, as box shapes do on the screen.
+QRect OutlineRect(const PixelRect& box) {
+  return QRect(box.left, box.top, box.Width() - 1, box.Height() - 1);
+}
+
+QRect FillRectOf(const PixelRect& r) {
+  return QRect(r.left, r.top, r.Width(), r.Height());
+}
+
+}  // namespace
+
+QPainterSurface::QPainterSurface(QImage& image) : image_(&image) {
+  if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied) {
+    image = image.convertToFormat(QImage::Format_RGB32);
+  }
+  image.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
+  image.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
+  width_ = image.width();
+  height_ = image.height();
+  dpiX_ = dpiY_ = kScreenDpi;
+  Begin(image);
+}
+
+QPainterSurface::QPainterSurface(QPaintDevice& device) {
+  width_ = device.width();
+  height_ = device.height();
+  dpiX_ = std::max(1, device.logicalDpiX());
+  dpiY_ = std::max(1, device.logicalDpiY());
+  Begin(device);
+}
+
+QPainterSurface::~QPainterSurface() {
+  if (painter_.isActive()) {
+    painter_.end();
+  }
+}
+
+void QPainterSurface::Begin(QPaintDevice& device) {
+  if (width_ > 0 && height_ > 0) {
+    painter_.begin(&device);
+  }
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setRenderHint(QPainter::TextAntialiasing, false);
+  painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+// --- painter state ---------------------------------------------------------
+
+void QPainterSurface::SetComposition(QPainter::CompositionMode mode) {
+  if (composition_ != mode) {
+    composition_ = mode;
+    painter_.setCompositionMode(mode);
+  }
+}
+
+void QPainterSurface::ApplyOrigin() {
+  const PixelPoint shift = ToDevice({0, 0});
+  painter_.setTransform(QTransform::fromTranslate(shift.x, shift.y));
+  // Brush patterns stay anchored at the bitmap origin, whatever the origins.
+  painter_.setBrushOrigin(-shift.x, -shift.y);
+  originDirty_ = false;
+  ApplyClip();
+}
+
+void QPainterSurface::ApplyClip() {
+  const std::vector<PixelPoint>& clip = ClipPolygon();
+  clipEmpty_ = false;
+  if (clip.empty()) {
+    painter_.setClipping(false);
+    return;
+  }
+  QPolygon polygon(static_cast<int>(clip.size()));
+  for (std::size_t i = 0; i < clip.size(); ++i) {
+    polygon[static_cast<int>(i)] = QPoint(clip[i].x, clip[i].y);
+  }
+  const QRegion region(polygon, Qt::OddEvenFill);
+  // Qt takes an empty clip region for no clipping at all; here it means nothing may be drawn.
+  clipEmpty_ = region.isEmpty();
+  painter_.setClipRegion(region);
+}
+
+bool QPainterSurface::PrepareShape() {
+  if (!painter_.isActive()) {
+    return false;
+  }
+  if (originDirty_) {
+    ApplyOrigin();
+  }
+  if (clipEmpty_) {
+    return false;
+  }
+  if (penDirty_) {
+    qpen_ = ToQPen(Pen());
+    painter_.setPen(qpen_);
+    penDirty_ = false;
+  }
+  if (brushDirty_) {
+    qbrush_ = ToQBrush(Brush(), TextColor(), BackgroundColor(), BackgroundMode());
+    painter_.setBrush(qbrush_);
+    brushDirty_ = false;
+  }
+  if (image_ == nullptr) {
+    // Printers and PDF pages have no screen pixels to combine with: every mode draws as copy.
+    SetComposition(QPainter::CompositionMode_SourceOver);
+    return true;
+  }
+  if (Pen().mode == pmNop) {
+    return false;
+  }
+  SetComposition(RasterComposition(Pen().mode));
+  return true;
+}
+
+bool QPainterSurface::PrepareCopy() {
+  if (!painter_.isActive()) {
+    return false;
+  }
+  if (originDirty_) {
+    ApplyOrigin();
+  }
+  if (clipEmpty_) {
+    return false;
+  }
+  if (brushDirty_) {
+    qbrush_ = ToQBrush(Brush(), TextColor(), BackgroundColor(), BackgroundMode());
+    painter_.setBrush(qbrush_);
+    brushDirty_ = false;
+  }
+  SetComposition(QPainter::CompositionMode_SourceOver);
+  return true;
+}
+
+const QPoint* QPainterSurface::ToQPoints(std::span<const PixelPoint> points) {
+  scratch_.resize(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    scratch_[i] = QPoint(points[i].x, points[i].y);
+  }
+  return scratch_.data();
+}
+
+// --- shapes ----------------------------------------------------------------
+
+void QPainterSurface::DoLine(PixelPoint from, PixelPoint to) {
+  if (from != to && PrepareShape()) {
+    painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+  }
+}
+
+void QPainterSurface::DoPolyline(std::span<const PixelPoint> points) {
+  if (PrepareShape()) {
+    painter_.drawPolyline(ToQPoints(points), static_cast<int>(points.size()));
+  }
+}
+
+void QPainterSurface::DoPolygon(std::span<const PixelPoint> points) {
+  if (PrepareShape()) {
+    painter_.drawPolygon(ToQPoints(points), static_cast<int>(points.size()), Qt::OddEvenFill);
+  }
+}
+
+void QPainterSurface::DoRectangle(const PixelRect& box) {
+  if (!box.IsEmpty() && PrepareShape()) {
+    painter_.drawRect(OutlineRect(box));
+  }
+}
+
+void QPainterSurface::DoEllipse(const PixelRect& box) {
+  if (!box.IsEmpty() && PrepareShape()) {
+    painter_.drawEllipse(OutlineRect(box));
+  }
+}
+
+void QPainterSurface::DoArc(const PixelRect& box, PixelPoint /*start*/, PixelPoint /*end*/,
+                            double startDegrees, double sweepDegrees, bool pie) {
+  if (box.IsEmpty() || !PrepareShape()) {
+    return;
+  }
+  // Qt measures the angles of an ellipse parametrically, counter-clockwise, in sixteenths of a degree.
+  const int a = qRound(startDegrees * 16);
+  const int span = std::clamp(qRound(sweepDegrees * 16), 1, 360 * 16);
+  if (pie) {
+    painter_.drawPie(OutlineRect(box), a, span);
+  } else {
+    painter_.drawArc(OutlineRect(box), a, span);
+  }
+}
+
+void QPainterSurface::DoPolyBezier(std::span<const PixelPoint> points) {
+  if (!PrepareShape()) {
+    return;
+  }
+  QPainterPath path(QPointF(points[0].x, points[0].y));
+  for (std::size_t i = 1; i + 2 < points.size(); i += 3) {
+    path.cubicTo(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, points[i + 2].x,
+                 points[i + 2].y);
+  }
+  painter_.strokePath(path, qpen_);
+}
+
+void QPainterSurface::DoFloodFill(PixelPoint seed, ColorRef color, TFillStyle style) {
+  if (image_ == nullptr) {
+    FillOutlineDirectly(seed);
+    return;
+  }
+  if (!PrepareCopy() || (Brush().style == bsClear && !Brush().pattern)) {
+    return;
+  }
+  // Search only the bitmap inside the clip: the fill stops at the bitmap edge.
+  const PixelRect clip = ClipRect();
+  const PixelPoint tl = ToDevice({clip.left, clip.top});
+  PixelRect bounds{std::max(tl.x, 0), std::max(tl.y, 0), std::min(tl.x + clip.Width(), width_),
+                   std::min(tl.y + clip.Height(), height_)};
+  const PixelPoint at = ToDevice(seed);
+  const QRgb target = ToQRgb(color) & 0xFFFFFF;
+  const QImage& pixels = *image_;
+  auto fillable = [&](int x, int y) {
+    const QRgb p = reinterpret_cast<const QRgb*>(pixels.constScanLine(y))[x] & 0xFFFFFF;
+    return style == fsBorder ? p != target : p == target;
+  };
+  const std::vector<FillRun> runs = ScanlineFill(bounds, at, fillable);
+  const PixelPoint shift = ToLogical({0, 0});
+  for (const FillRun& run : runs) {
+    painter_.fillRect(QRect(run.x0 + shift.x, run.y + shift.y, run.x1 - run.x0, 1), qbrush_);
+  }
+}
+
+// Printers and PDF pages have no pixels to search: the shape the fill is meant
+// for is the outline drawn last, so it is filled directly with the brush.
+void QPainterSurface::FillOutlineDirectly(PixelPoint seed) {
+  const std::vector<PixelPoint>& outline = LastOutline();
+  if (outline.size() < 3) {
+    return;
+  }
+  QPolygon polygon(static_cast<int>(outline.size()));
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    polygon[static_cast<int>(i)] = QPoint(outline[i].x, outline[i].y);
+  }
+  if (!polygon.containsPoint(QPoint(seed.x, seed.y), Qt::OddEvenFill)) {
+    return;
+  }
+  if (!PrepareCopy()) {
+    return;
+  }
+  painter_.setPen(Qt::NoPen);
+  painter_.drawPolygon(polygon, Qt::OddEvenFill);
+  penDirty_ = true;
+}
+
+void QPainterSurface::DoFillRect(const PixelRect& rect) {
+  if (PrepareCopy()) {
+    painter_.fillRect(FillRectOf(rect), qbrush_);
+  }
+}
+
+// --- text ------------------------------------------------------------------
+
+const QFont& QPainterSurface::CurrentQFont() const {
+  if (!fontOfQFont_ || *fontOfQFont_ != Font()) {
+    fontOfQFont_ = Font();
+    qfont_ = ToQFont(Font());
+    metrics_.reset();
+  }
+  return qfont_;
+}
+
+const QFontMetrics& QPainterSurface::Metrics() const {
+  const QFont& font = CurrentQFont();
+  if (!metrics_) {
+    // Measured on the image itself (96 pixels per inch) or on the device.
+    if (image_ != nullptr) {
+      metrics_.emplace(font, image_);
+    } else if (painter_.device() != nullptr) {
+      metrics_.emplace(font, painter_.device());
+    } else {
+      metrics_.emplace(font);
+    }
+  }
+  return *metrics_;
+}
+
+bool QPainterSurface::IsTrueTypeFont() const {
+  return IsOutlineFont(CurrentQFont());
+}
+
+int QPainterSurface::TextWidth(const std::string& text) const {
+  return Metrics().horizontalAdvance(QString::fromStdString(text));
+}
+
+int QPainterSurface::TextHeight(const std::string& /*text*/) const {
+  return Metrics().height();
+}
+
+void QPainterSurface::DoTextOut(PixelPoint at, const std::string& text) {
+  if (!PrepareCopy()) {
+    return;
+  }
+  const QFont& font = CurrentQFont();
+  if (!painterFont_ || *painterFont_ != font) {
+    painter_.setFont(font);
+    painterFont_ = font;
+  }
+  const QString s = QString::fromStdString(text);
+  const QFontMetrics& m = Metrics();
+  painter_.save();
+  painter_.translate(at.x, at.y);
+  if (Font().escapement % 3600 != 0) {
+    painter_.rotate(-Font().escapement / 10.0);  // counter-clockwise on the screen
+  }
+  if (BackgroundMode() == bkOpaque) {
+    painter_.fillRect(QRect(0, 0, m.horizontalAdvance(s), m.height()), ToQColor(BackgroundColor()));
+  }
+  painter_.setPen(ToQColor(Font().color));
+  painter_.drawText(QPoint(0, m.ascent()), s);
+  painter_.restore();
+}
+
+// --- images ----------------------------------------------------------------
+
+void QPainterSurface::DoDraw(const PixelRect& rect, const Picture& picture) {
+  if (PrepareCopy()) {
+    painter_.drawImage(FillRectOf(rect), ToQImage(picture));
+  }
+}
+
+void QPainterSurface::DoCopyRect(const PixelRect& destRect, const Picture& pixels, TCopyMode mode) {
+  if (!PrepareCopy()) {
+    return;
+  }
+  if (mode == cmSrcInvert && image_ != nullptr) {
+    SetComposition(QPainter::RasterOp_SourceXorDestination);
+  }
+  // Without screen pixels (printer, PDF) a source-invert copy draws as a plain copy.
+  painter_.drawImage(FillRectOf(destRect), ToQImage(pixels));
+}
+
+std::optional<Picture> QPainterSurface::GrabPixels(const PixelRect& rect) const {
+  if (image_ == nullptr) {
+    return std::nullopt;
+  }
+  Picture picture(rect.Width(), rect.Height());
+  const PixelPoint origin = ToDevice({rect.left, rect.top});
+  const int y0 = std::max(0, -origin.y);
+  const int y1 = std::min(picture.height(), height_ - origin.y);
+  const int x0 = std::max(0, -origin.x);
+  const int x1 = std::min(picture.width(), width_ - origin.x);
+  for (int y = y0; y < y1; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image_->constScanLine(origin.y + y));
+    for (int x = x0; x < x1; ++x) {
+      picture.SetPixel(x, y, FromQRgb(line[origin.x + x]));
+    }
+  }
+  return picture;
+}
+
+// --- clipping --------------------------------------------------------------
+
+void QPainterSurface::DoClipChanged() {
+  if (!painter_.isActive()) {
+    return;
+  }
+  if (originDirty_) {
+    ApplyOrigin();  // applies the clip as well
+  } else {
+    ApplyClip();
+  }
+}
+
+}  // namespace plandera

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <optional>
+#include <vector>
+
+#include "core/render/Surface.h"
+
+namespace plandera {
+
+// The surface the program draws on, painted with a QPainter.
+//
+// Over a QImage (the 1200 x 1200 screen bitmap, export bitmaps) every raster
+// mode combines pen and screen pixels, so not-xor drawn twice restores the
+// picture and mask keeps the grid dots; flood fill searches the pixels; the
+// image reports 96 pixels per inch and text is measured there.
+//
+// Over a printer or PDF device there are no pixels to combine or search:
+// raster modes draw as plain copy, xor picture copies draw as plain copies,
+// and flood fill fills the outline drawn last (the shape the renderer just
+// drew) directly with the brush.
+//
+// Nothing is antialiased. The surface keeps its painter active for its whole
+// life; pen, brush, font and origins reach the painter only when they changed.
+class QPainterSurface final : public TSurface {
+ public:
+  // The image is converted to 32-bit RGB if it is in another format; it must
+  // outlive the surface.
+  explicit QPainterSurface(QImage& image);
+  // A printer, PDF writer or any other device; it must outlive the surface.
+  explicit QPainterSurface(QPaintDevice& device);
+  ~QPainterSurface() override;
+
+  // The image drawn on, or nullptr over a device.
+  const QImage* image() const { return image_; }
+
+  bool IsTrueTypeFont() const override;
+  int TextWidth(const std::string& text) const override;
+  int TextHeight(const std::string& text) const override;
+  std::optional<Picture> GrabPixels(const PixelRect& rect) const override;
+  bool HasPixels() const override { return image_ != nullptr; }
+  int PixelsPerInchX() const override { return dpiX_; }
+  int PixelsPerInchY() const override { return dpiY_; }
+  int PageWidth() const override { return width_; }
+  int PageHeight() const override { return height_; }
+
+ protected:
+  void DoLine(PixelPoint from, PixelPoint to) override;
+  void DoPolyline(std::span<const PixelPoint> points) override;
+  void DoPolygon(std::span<const PixelPoint> points) override;
+  void DoRectangle(const PixelRect& box) override;
+  void DoEllipse(const PixelRect& box) override;
+  void DoArc(const PixelRect& box, PixelPoint start, PixelPoint end, double startDegrees, double sweepDegrees,
+             bool pie) override;
+  void DoPolyBezier(std::span<const PixelPoint> points) override;
+  void DoFloodFill(PixelPoint seed, ColorRef color, TFillStyle style) override;
+  void DoFillRect(const PixelRect& rect) override;
+  void DoTextOut(PixelPoint at, const std::string& text) override;
+  void DoDraw(const PixelRect& rect, const Picture& picture) override;
+  void DoCopyRect(const PixelRect& destRect, const Picture& pixels, TCopyMode mode) override;
+  void DoClipChanged() override;
+
+ private:
+  void Begin(QPaintDevice& device);
+  // Brings the painter up to date for a shape drawn in the pen mode; false
+  // when the mode draws nothing.
+  bool PrepareShape();
+  // Brings the painter up to date for fills, text and pictures (plain copy);
+  // false when nothing may be drawn.
+  bool PrepareCopy();
+  void ApplyOrigin();
+  void ApplyClip();
+  void SetComposition(QPainter::CompositionMode mode);
+  const QPoint* ToQPoints(std::span<const PixelPoint> points);
+  // The Qt font and its metrics for the current surface font.
+  const QFont& CurrentQFont() const;
+  const QFontMetrics& Metrics() const;
+  void FillOutlineDirectly(PixelPoint seed);
+
+  QImage* image_ = nullptr;
+  QPainter painter_;
+  int width_ = 0;
+  int height_ = 0;
+  int dpiX_ = 96;
+  int dpiY_ = 96;
+  QPen qpen_;
+  QBrush qbrush_;
+  bool clipEmpty_ = false;
+  QPainter::CompositionMode composition_ = QPainter::CompositionMode_SourceOver;
+  std::vector<QPoint> scratch_;
+  mutable std::optional<SurfaceFont> fontOfQFont_;
+  mutable QFont qfont_;
+  mutable std::optional<QFontMetrics> metrics_;
+  std::optional<QFont> painterFont_;
+};
+
+}  // namespace plandera

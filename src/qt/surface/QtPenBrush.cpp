@@ -1,0 +1,114 @@
+#include "qt/surface/QtPenBrush.h"
+
+#include <QImage>
+#include <QList>
+
+#include "qt/surface/PictureImage.h"
+
+namespace plandera {
+namespace {
+
+// Dash lengths in pixels of the screen's styled pens.
+QList<qreal> DashesOf(TPenStyle style) {
+  switch (style) {
+    case psDash:
+      return {18, 6};
+    case psDot:
+      return {3, 3};
+    case psDashDot:
+      return {9, 6, 3, 6};
+    case psDashDotDot:
+      return {9, 3, 3, 3, 3, 3};
+    default:
+      return {};
+  }
+}
+
+QImage PatternTexture(const BrushPattern& pattern, QRgb ink, QRgb paper) {
+  QImage texture(8, 8, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < 8; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(texture.scanLine(y));
+    for (int x = 0; x < 8; ++x) {
+      line[x] = pattern.Ink(x, y) ? ink : paper;
+    }
+  }
+  return texture;
+}
+
+}  // namespace
+
+QPen ToQPen(const SurfacePen& pen) {
+  if (pen.style == psClear) {
+    return QPen(Qt::NoPen);
+  }
+  QPen q(ToQColor(pen.color));
+  if (pen.width <= 1 || pen.style != psSolid) {
+    q.setWidth(1);
+    q.setCosmetic(true);
+    q.setCapStyle(Qt::FlatCap);
+    q.setJoinStyle(Qt::MiterJoin);
+    if (pen.style != psSolid) {
+      q.setDashPattern(DashesOf(pen.style));
+    }
+  } else {
+    q.setWidth(pen.width);
+    q.setCapStyle(Qt::RoundCap);
+    q.setJoinStyle(Qt::RoundJoin);
+  }
+  return q;
+}
+
+QBrush ToQBrush(const SurfaceBrush& brush, ColorRef textColor, ColorRef backgroundColor,
+                TBackgroundMode backgroundMode) {
+  if (brush.pattern) {
+    return QBrush(PatternTexture(*brush.pattern, ToQRgb(textColor), ToQRgb(backgroundColor)));
+  }
+  if (brush.style == bsSolid) {
+    return QBrush(ToQColor(brush.color));
+  }
+  const std::optional<BrushPattern> hatch = HatchPattern(brush.style);
+  if (!hatch) {
+    return QBrush(Qt::NoBrush);
+  }
+  const QRgb paper = backgroundMode == bkOpaque ? ToQRgb(backgroundColor) : qRgba(0, 0, 0, 0);
+  return QBrush(PatternTexture(*hatch, ToQRgb(brush.color), paper));
+}
+
+QPainter::CompositionMode RasterComposition(TPenMode mode) {
+  switch (mode) {
+    case pmBlack:
+      return QPainter::RasterOp_ClearDestination;
+    case pmWhite:
+      return QPainter::RasterOp_SetDestination;
+    case pmNot:
+      return QPainter::RasterOp_NotDestination;
+    case pmNotCopy:
+      return QPainter::RasterOp_NotSource;
+    case pmMergePenNot:
+      return QPainter::RasterOp_SourceOrNotDestination;
+    case pmMaskPenNot:
+      return QPainter::RasterOp_SourceAndNotDestination;
+    case pmMergeNotPen:
+      return QPainter::RasterOp_NotSourceOrDestination;
+    case pmMaskNotPen:
+      return QPainter::RasterOp_NotSourceAndDestination;
+    case pmMerge:
+      return QPainter::RasterOp_SourceOrDestination;
+    case pmNotMerge:
+      return QPainter::RasterOp_NotSourceAndNotDestination;
+    case pmMask:
+      return QPainter::RasterOp_SourceAndDestination;
+    case pmNotMask:
+      return QPainter::RasterOp_NotSourceOrNotDestination;
+    case pmXor:
+      return QPainter::RasterOp_SourceXorDestination;
+    case pmNotXor:
+      return QPainter::RasterOp_NotSourceXorDestination;
+    case pmNop:
+    case pmCopy:
+      break;
+  }
+  return QPainter::CompositionMode_SourceOver;
+}
+
+}  // namespace plandera

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QBrush>
+#include <QPainter>
+#include <QPen>
+
+#include "core/render/Surface.h"
+
+namespace plandera {
+
+// A surface pen as a Qt pen: width 0 and 1 are one-pixel cosmetic pens that
+// leave out the last pixel of a line (so polylines in not-xor mode touch each
+// joint once); wider pens have round caps and joins; dashed and dotted styles
+// keep the screen's dash lengths and are drawn one pixel wide.
+QPen ToQPen(const SurfacePen& pen);
+
+// A surface brush as a Qt brush. Hatches and patterns are 8 x 8 textures:
+// hatch ink in the brush colour, pattern ink in the text colour; the gaps in
+// the background colour, or left open for hatches in transparent mode.
+QBrush ToQBrush(const SurfaceBrush& brush, ColorRef textColor, ColorRef backgroundColor,
+                TBackgroundMode backgroundMode);
+
+// The composition that carries out a raster mode on a 32-bit image.
+// pmNop has none: nothing is drawn.
+QPainter::CompositionMode RasterComposition(TPenMode mode);
+
+}  // namespace plandera

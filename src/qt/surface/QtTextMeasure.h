@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFont>
+
+#include "core/render/TextMeasure.h"
+
+namespace plandera {
+
+// The Qt font for a surface font: the face name as stored (fontconfig resolves
+// "Arial" to a metric-compatible face), the pixel height, the style flags, and
+// no antialiasing, so pictures compare pixel for pixel.
+QFont ToQFont(const SurfaceFont& font);
+
+// Real text metrics for surfaces without fonts of their own (the recording
+// surface), measured at 96 pixels per inch like the screen bitmap.
+class QtTextMeasure final : public TextMeasure {
+ public:
+  int Width(const SurfaceFont& font, const std::string& text) const override;
+  int Height(const SurfaceFont& font, const std::string& text) const override;
+  bool IsTrueType(const SurfaceFont& font) const override;
+};
+
+// Whether a Qt font resolves to an outline (TrueType or OpenType) face.
+bool IsOutlineFont(const QFont& font);
+
+}  // namespace plandera
