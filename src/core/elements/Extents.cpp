@@ -65,7 +65,7 @@ std::optional<TBox> ElementBox(const TPlnRec& rec, const ExtentContext& context)
 }
 
 void WidenExtent(TExtent& extent, const TPlnRec& rec, const TLayerObj& layers, const ExtentContext& context) {
-  if (rec.Task == dtHeader || !layers.IsVisible(rec.Layer.Lname.Bytes())) {
+  if (rec.Task == dtHeader || !layers.IsVisible(rec.Layer.Lname.View())) {
     return;
   }
   if (auto box = ElementBox(rec, context)) {

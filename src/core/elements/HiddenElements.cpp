@@ -16,7 +16,7 @@ std::vector<std::optional<TBox>> PurgeBoxes(const TRecs& plan, const ExtentConte
   std::vector<std::optional<TBox>> boxes(static_cast<size_t>(plan.Count()));
   for (int i = 0; i < plan.Count(); ++i) {
     const TPlnRec& rec = plan.At(i).Rec;
-    if (rec.Task != dtHeader && plan.Layers().IsVisible(rec.Layer.Lname.Bytes())) {
+    if (rec.Task != dtHeader && plan.Layers().IsVisible(rec.Layer.Lname.View())) {
       boxes[static_cast<size_t>(i)] = ElementBox(rec, atZoomOne);
     }
   }

@@ -21,7 +21,7 @@ bool TLayerObj::RegisterName(std::string_view name) {
 }
 
 int TLayerObj::IndexOfName(std::string_view name) const {
-  std::string cut = CutToCapacity(name, kLayerNameCapacity);
+  std::string_view cut = name.substr(0, std::min<size_t>(name.size(), kLayerNameCapacity));
   for (int i = 0; i < Count(); ++i) {
     if (SameTextWindows1252(At(i).Name, cut)) {
       return i;

@@ -29,6 +29,9 @@ struct TShortString {
   // Number of characters in use, never above the capacity.
   int Length() const { return std::min<int>(Len, Capacity); }
 
+  // The stored Windows-1252 bytes, without copying them.
+  std::string_view View() const { return std::string_view(Chars, static_cast<size_t>(Length())); }
+
   // The stored Windows-1252 bytes.
   std::string Bytes() const { return std::string(Chars, static_cast<size_t>(Length())); }
 

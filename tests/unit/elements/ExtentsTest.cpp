@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "core/elements/ArcCalculator.h"
 #include "core/elements/Ellipse.h"
@@ -87,6 +88,17 @@ TEST(ElementBox, EllipseSamplesAreCapped) {
   TBox box = BoxOf(huge);
   EXPECT_EQ(box.x2, big);
   EXPECT_EQ(box.x1, 0);
+}
+
+TEST(ElementBox, EllipseExtremeSamplesGiveTheBoxOfAllSamples) {
+  std::mt19937 random(3);
+  std::uniform_int_distribution<int32_t> radius(-50, 5000);
+  std::uniform_int_distribution<int32_t> angle(-720, 720);
+  for (int i = 0; i < 2000; ++i) {
+    TPlnRec oval = Record(dtOval, {radius(random), radius(random)}, {0, 0},
+                          {{radius(random), radius(random) / (1 + i % 7)}, {angle(random), 0}});
+    ASSERT_EQ(EllipseBox(oval), EllipseBoxBySampling(oval)) << i;
+  }
 }
 
 TEST(ArcCalculator, CircleAndDirection) {
