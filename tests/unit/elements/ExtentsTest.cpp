@@ -9,7 +9,9 @@
 #include "core/elements/Ellipse.h"
 #include "core/elements/Extents.h"
 #include "core/elements/Rectangle.h"
+#include "core/elements/SurfaceTextMeasure.h"
 #include "core/model/ElementTypes.h"
+#include "core/render/RecordingSurface.h"
 
 namespace plandera {
 namespace {
@@ -154,6 +156,25 @@ TEST(ElementBox, TextBoxTurnsAndScales) {
   context.textMeasure = nullptr;
   text.EndPt = {900, 1100};
   EXPECT_EQ(BoxOf(text, context), (TBox{900, 1000, 1000, 1100}));
+}
+
+TEST(ElementBox, TextMeasuredOnTheSurfaceAtTheRecordFontSize) {
+  RecordingSurface surface;
+  surface.SetFontName("Courier New");
+  surface.SetFontSize(30);
+  const SurfaceFont before = surface.Font();
+  SurfaceTextMeasure measure(surface);
+  ExtentContext context;
+  context.textMeasure = &measure;
+  TPlnRec text = Record(dtText, {0, 0}, {0, 0});
+  text.Text.txt.SetText("Kitchen");
+  text.Text.Recfont.Size = 12;
+  surface.SetFontSize(12);
+  const TBox want{0, 0, surface.TextWidth("Kitchen"), surface.TextHeight("Kitchen")};
+  surface.SetFont(before);
+  EXPECT_GT(want.x2, 0);
+  EXPECT_EQ(BoxOf(text, context), want);
+  EXPECT_EQ(surface.Font(), before);  // the canvas keeps its font
 }
 
 TEST(ElementBox, PictureTurnsOnlyForOddAngles) {
