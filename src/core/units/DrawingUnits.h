@@ -14,7 +14,7 @@ struct DrawingUnits {
   std::uint8_t MetricMode = 0;  // 0 USA, 1 metric
   int UnitsPerInch = 32;
   TDimRec DimRec;
-  bool ShowMMDesignations = false;  // metric numbers carry "mm", "cm" or "m"
+  bool ShowMMDesignations = true;  // metric numbers carry "mm", "cm" or "m"
   bool ConvertDimensions = false;   // write every length in the other system (F9)
   bool ZeroDegreesAtTop = false;
   bool ClockwiseRotation = false;

@@ -117,7 +117,7 @@ TEST(RulerZero, PixelsEchoAndAccept) {
   EXPECT_EQ(RulerZeroPixel(usa, 24, 8), 96);
   EXPECT_EQ(RulerZeroPixel(usa, 24, 5), 153);
   EXPECT_EQ(RulerZeroEcho(usa, 24), "2' 0\"  at current drawing size");
-  EXPECT_EQ(RulerZeroEcho(Units(DrawingMode::Metric), 10), "25.0  at current drawing size");
+  EXPECT_EQ(RulerZeroEcho(Units(DrawingMode::Metric), 10), "25.0cm  at current drawing size");
 
   ViewState view = NewViewState(usa);
   view.DrawingArea = 64;

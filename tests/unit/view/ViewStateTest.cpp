@@ -141,7 +141,7 @@ TEST(CursorStep, SpeedLabelInInchesOrMetres) {
   const DrawingUnits metric = Units(DrawingMode::Metric);
   ViewState metricView = NewViewState(metric);
   metricView.CursorStep = 10;
-  EXPECT_EQ(SpeedLabel(metric, metricView), " 0.25");
+  EXPECT_EQ(SpeedLabel(metric, metricView), " 0.25m");
 }
 
 }  // namespace
