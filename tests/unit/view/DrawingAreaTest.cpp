@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ViewPrinters.h"
 #include "core/view/DrawingArea.h"
 
 namespace plandera {

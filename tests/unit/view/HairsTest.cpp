@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ViewPrinters.h"
 #include "core/render/RecordingSurface.h"
 #include "core/view/Hairs.h"
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "ViewPrinters.h"
 #include "core/render/RecordingSurface.h"
 #include "core/view/Hairs.h"
 #include "core/view/RulerDrawing.h"

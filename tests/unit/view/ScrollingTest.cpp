@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ViewPrinters.h"
 #include "core/view/MovePlan.h"
 #include "core/view/Scrolling.h"
 #include "support/ScriptedPrompter.h"

@@ -3,6 +3,7 @@
 #include <limits>
 #include <tuple>
 
+#include "ViewPrinters.h"
 #include "core/view/CursorStep.h"
 #include "core/view/MetricZoom.h"
 #include "core/view/ViewState.h"
