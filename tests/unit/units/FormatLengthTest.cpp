@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
+#include <regex>
 #include <string>
 
 #include "core/units/FormatLength.h"
@@ -82,6 +84,41 @@ TEST(FormatLength, WritesEveryStyleOfBothModes) {
     EXPECT_EQ(FormatLength(UnitsFor(c), c.value, c.usaStyle, c.metricStyle), c.expected)
         << "value " << c.value << " usa " << c.usaStyle << " metric " << c.metricStyle << " mode "
         << static_cast<int>(c.mode) << " convert " << c.convert;
+  }
+}
+
+// Reads a feet-and-inches or inches-and-fractions text back into 32nds of an inch.
+std::int64_t ReadUsaLength(const std::string& text) {
+  static const std::regex pattern(R"(^(-?)(?:(\d+)')? ?(\d+)(?: (\d+)/(\d+))?"$)");
+  std::smatch m;
+  if (!std::regex_match(text, m, pattern)) {
+    ADD_FAILURE() << "unreadable length " << text;
+    return -1;
+  }
+  const std::int64_t feet = m[2].matched ? std::stoll(m[2]) : 0;
+  std::int64_t units = feet * 384 + std::stoll(m[3]) * 32;
+  if (m[4].matched) {
+    const std::int64_t num = std::stoll(m[4]);
+    const std::int64_t den = std::stoll(m[5]);
+    EXPECT_TRUE(num > 0 && num < den && 32 % den == 0 && (num % 2 == 1 || den == 1)) << text;
+    units += num * (32 / den);
+  }
+  return m[1].matched && m[1].length() > 0 ? -units : units;
+}
+
+TEST(FormatLength, UsaTextsReadBackToTheSameLength) {
+  DrawingUnits units;
+  ApplyDrawingMode(units, kUsa);
+  std::mt19937 random(20261213);
+  std::uniform_int_distribution<std::int32_t> any(std::numeric_limits<std::int32_t>::min() + 1,
+                                                  std::numeric_limits<std::int32_t>::max());
+  for (int i = 0; i < 2000; ++i) {
+    const std::int64_t value = i < 1000 ? i - 500 : any(random);
+    const std::string feetAndInches = FormatLength(units, value, kFeetAndInches, 0);
+    const std::string inches = FormatLength(units, value, kInchesFractions, 0);
+    EXPECT_EQ(ReadUsaLength(feetAndInches), value) << feetAndInches;
+    EXPECT_EQ(ReadUsaLength(inches), value) << inches;
+    EXPECT_EQ(feetAndInches.find('\'') != std::string::npos, std::abs(value) >= 384) << feetAndInches;
   }
 }
 
