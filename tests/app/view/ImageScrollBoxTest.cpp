@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QWheelEvent>
@@ -44,6 +45,28 @@ TEST(ImageScrollBox, RangesAreTheBitmapAndPositionsStayInside) {
   // A client larger than the bitmap cannot scroll.
   f.box.resize(1500, 1400);
   EXPECT_EQ(f.box.ScrollTo({300, 300}), (PixelPoint{0, 0}));
+}
+
+TEST(ImageScrollBox, TellsOfScrollsAndOfTheMouseEnteringTheBars) {
+  Fixture f;
+  f.box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  f.box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  QSignalSpy horz(&f.box, &ImageScrollBox::scrolledHorz);
+  QSignalSpy vert(&f.box, &ImageScrollBox::scrolledVert);
+  QSignalSpy entered(&f.box, &ImageScrollBox::scrollBarsEntered);
+  f.box.ScrollTo({250, 0});
+  ASSERT_EQ(horz.count(), 1);
+  EXPECT_EQ(horz.at(0).at(0).toInt(), 250);
+  EXPECT_EQ(vert.count(), 0);  // the vertical bar did not move
+  f.box.verticalScrollBar()->setValue(40);
+  ASSERT_EQ(vert.count(), 1);
+  EXPECT_EQ(f.box.scrollPosition(), (PixelPoint{250, 40}));
+
+  QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+  QApplication::sendEvent(f.box.verticalScrollBar(), &enter);
+  EXPECT_EQ(entered.count(), 1);
+  QApplication::sendEvent(f.box.viewport(), &enter);
+  EXPECT_EQ(entered.count(), 1);  // the plan itself is no scroll bar
 }
 
 TEST(ImageScrollBox, WheelMovesTenPixelsPerNotchAndTouchpadsTheirPixels) {

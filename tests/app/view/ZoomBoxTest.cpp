@@ -112,9 +112,15 @@ TEST(ZoomBox, ScrollingRedrawsTheRulerAlongIt) {
   w.navigation->SetHairs(&hairs);
   const HairLayout layout = w.navigation->hairLayout(QSize(700, 500));
   EXPECT_EQ(layout.LeftRulerWidth, RulerWidget::kThickness);
-  hairs.MouseMove({50, 60}, w.navigation->hairSurfaces(nullptr), layout);
+  hairs.MouseMove({56, 60}, w.navigation->hairSurfaces(nullptr), layout);
   ASSERT_TRUE(hairs.topRulerHairDrawn());
   ASSERT_TRUE(hairs.leftRulerHairDrawn());
+  // Not-xor on white leaves the hair colour: across the top ruler at x + left-ruler width, across
+  // the left ruler at y.
+  const QColor hair(200, 0, 200);
+  EXPECT_EQ(w.top->image().pixelColor(56 + RulerWidget::kThickness, 10), hair);
+  EXPECT_EQ(w.top->image().pixelColor(56 + RulerWidget::kThickness + 1, 10), QColor(Qt::white));
+  EXPECT_EQ(w.left->image().pixelColor(10, 60), hair);
   const QImage before = w.top->image().copy();
 
   w.box->ScrollTo({36, 0});
