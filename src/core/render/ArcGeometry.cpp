@@ -16,8 +16,8 @@ struct EllipseFrame {
 };
 
 EllipseFrame FrameOf(const PixelRect& box) {
-  const double a = (box.right - box.left - 1) / 2.0;
-  const double b = (box.bottom - box.top - 1) / 2.0;
+  const double a = (static_cast<double>(box.right) - box.left - 1) / 2.0;
+  const double b = (static_cast<double>(box.bottom) - box.top - 1) / 2.0;
   return {box.left + a, box.top + b, a, b};
 }
 

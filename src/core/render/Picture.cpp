@@ -6,7 +6,7 @@ namespace plandera {
 
 Picture::Picture(int width, int height, ColorRef fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)) {
-  if (width_ == 0 || height_ == 0) {
+  if (width_ == 0 || height_ == 0 || static_cast<long long>(width_) * height_ > kMaxPixels) {
     width_ = height_ = 0;
   }
   pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill);

@@ -12,6 +12,9 @@ namespace plandera {
 // areas and export bitmaps travel between the core and the surfaces in this form.
 class Picture {
  public:
+  // The largest picture held (256 MB of pixels); larger requests give an empty picture.
+  static constexpr long long kMaxPixels = 1LL << 26;
+
   Picture() = default;
   // A picture filled with one colour; negative sizes count as 0.
   Picture(int width, int height, ColorRef fill = kWhite);

@@ -1,6 +1,15 @@
 #pragma once
 
+#include <algorithm>
+#include <climits>
+
 namespace plandera {
+
+// A 64-bit result brought back into int range: surface arithmetic on faulty
+// coordinates saturates instead of overflowing.
+constexpr int ClampToInt(long long value) {
+  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
 
 // A point on a surface, in the surface's logical pixels.
 struct PixelPoint {
@@ -16,8 +25,8 @@ struct PixelRect {
   int top = 0;
   int right = 0;
   int bottom = 0;
-  int Width() const { return right - left; }
-  int Height() const { return bottom - top; }
+  int Width() const { return ClampToInt(static_cast<long long>(right) - left); }
+  int Height() const { return ClampToInt(static_cast<long long>(bottom) - top); }
   bool IsEmpty() const { return right <= left || bottom <= top; }
   friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };

@@ -267,7 +267,9 @@ void TSurface::TextOut(int x, int y, const std::string& text) {
 
 void TSurface::Draw(int x, int y, const Picture& picture) {
   if (!picture.IsEmpty()) {
-    DoDraw({x, y, x + picture.width(), y + picture.height()}, picture);
+    DoDraw({x, y, ClampToInt(static_cast<long long>(x) + picture.width()),
+            ClampToInt(static_cast<long long>(y) + picture.height())},
+           picture);
   }
 }
 
@@ -300,7 +302,8 @@ PixelRect TSurface::DeviceBounds() const {
 PixelRect TSurface::ClipRect() const {
   const PixelRect device = DeviceBounds();
   const PixelPoint tl = ToLogical({device.left, device.top});
-  PixelRect clip{tl.x, tl.y, tl.x + device.Width(), tl.y + device.Height()};
+  PixelRect clip{tl.x, tl.y, ClampToInt(static_cast<long long>(tl.x) + device.Width()),
+                 ClampToInt(static_cast<long long>(tl.y) + device.Height())};
   if (clipPolygon_.empty()) {
     return clip;
   }
@@ -354,12 +357,23 @@ void TSurface::SetWindowOrigin(int x, int y) {
   }
 }
 
+namespace {
+
+int Limited(long long value) {
+  return static_cast<int>(
+      std::clamp<long long>(value, -TSurface::kCoordinateLimit, TSurface::kCoordinateLimit));
+}
+
+}  // namespace
+
 PixelPoint TSurface::ToDevice(PixelPoint logical) const {
-  return {logical.x - windowOrigin_.x + viewportOrigin_.x, logical.y - windowOrigin_.y + viewportOrigin_.y};
+  return {Limited(static_cast<long long>(logical.x) - windowOrigin_.x + viewportOrigin_.x),
+          Limited(static_cast<long long>(logical.y) - windowOrigin_.y + viewportOrigin_.y)};
 }
 
 PixelPoint TSurface::ToLogical(PixelPoint device) const {
-  return {device.x + windowOrigin_.x - viewportOrigin_.x, device.y + windowOrigin_.y - viewportOrigin_.y};
+  return {Limited(static_cast<long long>(device.x) + windowOrigin_.x - viewportOrigin_.x),
+          Limited(static_cast<long long>(device.y) + windowOrigin_.y - viewportOrigin_.y)};
 }
 
 // --- save slots ------------------------------------------------------------

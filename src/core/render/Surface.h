@@ -135,6 +135,8 @@ class TSurface {
   void SetViewportOrigin(int x, int y);
   PixelPoint WindowOrigin() const { return windowOrigin_; }
   void SetWindowOrigin(int x, int y);
+  // Results saturate at +-kCoordinateLimit, so faulty origins never overflow.
+  static constexpr int kCoordinateLimit = 1 << 30;
   PixelPoint ToDevice(PixelPoint logical) const;
   PixelPoint ToLogical(PixelPoint device) const;
 

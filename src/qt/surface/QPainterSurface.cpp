@@ -92,8 +92,20 @@ void QPainterSurface::ApplyClip() {
     return;
   }
   QPolygon polygon(static_cast<int>(clip.size()));
+  long long left = clip[0].x, top = clip[0].y, right = clip[0].x, bottom = clip[0].y;
   for (std::size_t i = 0; i < clip.size(); ++i) {
     polygon[static_cast<int>(i)] = QPoint(clip[i].x, clip[i].y);
+    left = std::min<long long>(left, clip[i].x);
+    top = std::min<long long>(top, clip[i].y);
+    right = std::max<long long>(right, clip[i].x);
+    bottom = std::max<long long>(bottom, clip[i].y);
+  }
+  // A region is built row by row: cut a polygon reaching far beyond the
+  // device down to the device first (its logical rectangle, one pixel wider).
+  const PixelPoint d0 = ToLogical({-1, -1});
+  const PixelPoint d1 = ToLogical({width_ + 1, height_ + 1});
+  if (left < d0.x || top < d0.y || right > d1.x || bottom > d1.y) {
+    polygon = polygon.intersected(QPolygon(QRect(QPoint(d0.x, d0.y), QPoint(d1.x, d1.y)), true));
   }
   const QRegion region(polygon, Qt::OddEvenFill);
   // Qt takes an empty clip region for no clipping at all; here it means nothing may be drawn.
@@ -230,8 +242,10 @@ void QPainterSurface::DoFloodFill(PixelPoint seed, ColorRef color, TFillStyle st
   // Search only the bitmap inside the clip: the fill stops at the bitmap edge.
   const PixelRect clip = ClipRect();
   const PixelPoint tl = ToDevice({clip.left, clip.top});
-  PixelRect bounds{std::max(tl.x, 0), std::max(tl.y, 0), std::min(tl.x + clip.Width(), width_),
-                   std::min(tl.y + clip.Height(), height_)};
+  const PixelRect bounds{
+      std::max(tl.x, 0), std::max(tl.y, 0),
+      ClampToInt(std::min<long long>(static_cast<long long>(tl.x) + clip.Width(), width_)),
+      ClampToInt(std::min<long long>(static_cast<long long>(tl.y) + clip.Height(), height_))};
   const PixelPoint at = ToDevice(seed);
   const QRgb target = ToQRgb(color) & 0xFFFFFF;
   const QImage& pixels = *image_;
@@ -356,15 +370,16 @@ void QPainterSurface::DoCopyRect(const PixelRect& destRect, const Picture& pixel
 }
 
 std::optional<Picture> QPainterSurface::GrabPixels(const PixelRect& rect) const {
-  if (image_ == nullptr) {
+  if (image_ == nullptr || static_cast<long long>(rect.Width()) * rect.Height() > Picture::kMaxPixels) {
     return std::nullopt;
   }
   Picture picture(rect.Width(), rect.Height());
   const PixelPoint origin = ToDevice({rect.left, rect.top});
   const int y0 = std::max(0, -origin.y);
-  const int y1 = std::min(picture.height(), height_ - origin.y);
+  const int y1 =
+      ClampToInt(std::min<long long>(picture.height(), static_cast<long long>(height_) - origin.y));
   const int x0 = std::max(0, -origin.x);
-  const int x1 = std::min(picture.width(), width_ - origin.x);
+  const int x1 = ClampToInt(std::min<long long>(picture.width(), static_cast<long long>(width_) - origin.x));
   for (int y = y0; y < y1; ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(image_->constScanLine(origin.y + y));
     for (int x = x0; x < x1; ++x) {

@@ -2,11 +2,15 @@
 
 #include <QImage>
 #include <QList>
+#include <algorithm>
 
 #include "qt/surface/PictureImage.h"
 
 namespace plandera {
 namespace {
+
+// Wider pens than this come only from faulty elements; Qt refuses widths from 32768 on.
+constexpr int kMaxPenWidth = 4096;
 
 // Dash lengths in pixels of the screen's styled pens.
 QList<qreal> DashesOf(TPenStyle style) {
@@ -51,7 +55,7 @@ QPen ToQPen(const SurfacePen& pen) {
       q.setDashPattern(DashesOf(pen.style));
     }
   } else {
-    q.setWidth(pen.width);
+    q.setWidth(std::min(pen.width, kMaxPenWidth));
     q.setCapStyle(Qt::RoundCap);
     q.setJoinStyle(Qt::RoundJoin);
   }
