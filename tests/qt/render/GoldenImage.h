@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+#include <string>
+
+namespace plandera::test {
+
+// The path of a reference picture in tests/golden/render.
+std::string RenderGoldenPath(const std::string& name);
+
+// Compares a rendered picture with its reference pixel for pixel and answers
+// an empty string, or what differs. On a difference the actual picture and a
+// difference picture (matching pixels faded, differing ones red) are written
+// beside the reference as NAME.actual.png and NAME.diff.png. With the
+// environment variable PLANDERA_ACCEPT_GOLDEN set (tools/accept-golden.sh),
+// the picture becomes the new reference instead.
+std::string CompareWithRenderGolden(const QImage& image, const std::string& name);
+
+}  // namespace plandera::test
