@@ -19,15 +19,16 @@ struct TBox {
 class TBoxBuilder {
  public:
   void Add(TPoint32 p) {
+    const int32_t x = p.X, y = p.Y;
     if (empty_) {
-      box_ = {p.X, p.Y, p.X, p.Y};
+      box_ = {x, y, x, y};
       empty_ = false;
       return;
     }
-    box_.x1 = std::min(box_.x1, p.X);
-    box_.y1 = std::min(box_.y1, p.Y);
-    box_.x2 = std::max(box_.x2, p.X);
-    box_.y2 = std::max(box_.y2, p.Y);
+    box_.x1 = std::min(box_.x1, x);
+    box_.y1 = std::min(box_.y1, y);
+    box_.x2 = std::max(box_.x2, x);
+    box_.y2 = std::max(box_.y2, y);
   }
   bool empty() const { return empty_; }
   const TBox& box() const { return box_; }

@@ -12,7 +12,8 @@ TBox TextBox(const TPlnRec& rec, const ExtentContext& context) {
     box.Add(rec.EndPt);
     return box.box();
   }
-  const int size = rec.Text.Recfont.Size > 0 ? rec.Text.Recfont.Size : 8;
+  const int32_t stored = rec.Text.Recfont.Size;
+  const int size = stored > 0 ? stored : 8;
   TTextSize measured = context.textMeasure->Measure(rec.Text.txt.Text(), size);
   const int64_t zoom = EffectiveZoom(context.zoom);
   double w = measured.width;

@@ -7,6 +7,7 @@
 #include <span>
 #include <type_traits>
 
+#include "core/model/LeInt32.h"
 #include "core/model/ShortString.h"
 
 namespace plandera {
@@ -24,42 +25,44 @@ inline constexpr int kTextCapacity = 220;
 
 // A point in plan units (or, relative to BegPt, an offset).
 struct TPoint32 {
-  int32_t X;
-  int32_t Y;
-  friend bool operator==(const TPoint32&, const TPoint32&) = default;
+  TLeInt32 X;
+  TLeInt32 Y;
+  friend bool operator==(const TPoint32& a, const TPoint32& b) {
+    return a.X.value() == b.X.value() && a.Y.value() == b.Y.value();
+  }
 };
 
 // The pen of an element; the gap keeps the sub-record's own alignment.
 struct TLnRec {
-  int32_t width;
+  TLeInt32 width;
   uint8_t Style;
   uint8_t Mode;
   uint8_t Gap[2];
-  int32_t color;
-  int32_t bkcolor;
+  TLeInt32 color;
+  TLeInt32 bkcolor;
 };
 
 // The layer of an element, matched by name.
 struct TLayerRec {
-  int32_t id;
+  TLeInt32 id;
   TShortString<kLayerNameCapacity> Lname;
   uint8_t Gap;
 };
 
 // The fill of an element.
 struct TFillRec {
-  int32_t color;
-  int32_t Index;
+  TLeInt32 color;
+  TLeInt32 Index;
 };
 
 // The font of a text element (and of header records).
 struct TFontRec {
   TShortString<kFontNameCapacity> Name;
   uint8_t Gap[3];
-  int32_t FontColor;
-  int32_t BkColor;
-  int32_t Size;
-  int32_t Deg;
+  TLeInt32 FontColor;
+  TLeInt32 BkColor;
+  TLeInt32 Size;
+  TLeInt32 Deg;
   uint8_t FontBold;
   uint8_t FontItalic;
   uint8_t FontUnderline;
@@ -116,6 +119,7 @@ static_assert(sizeof(TTextPart) == 265);
 static_assert(sizeof(TPointPart) == 265);
 static_assert(sizeof(TPlnRec) == kRecordSize);
 static_assert(std::is_trivially_copyable_v<TPlnRec> && std::is_standard_layout_v<TPlnRec>);
+static_assert(alignof(TPlnRec) == 1);
 
 // Offsets of every field, gaps included (they are a file format).
 static_assert(offsetof(TPlnRec, Task) == 0);

@@ -154,7 +154,7 @@ TEST(CollectColours, DistinctDrawnColoursInListOrder) {
   EXPECT_EQ(CollectColours(plan, ColourKind::Lines, palette),
             (std::vector<std::string>{"255", "1193046", "0"}));
   EXPECT_EQ(CollectColours(plan, ColourKind::Texts, palette), (std::vector<std::string>{"8388608"}));
-  EXPECT_EQ(plan.Item(3)->Rec.ln.color, 4);
+  EXPECT_EQ(plan.At(3).Rec.ln.color, 4);
   EXPECT_EQ(CollectColours(plan, ColourKind::Fills, palette),
             (std::vector<std::string>{"1003", "16777215", "300"}));
 }
