@@ -1,0 +1,13 @@
+#include "core/files/PlanBounds.h"
+
+#include "core/elements/Extents.h"
+
+namespace plandera {
+
+TExtent PlanBoundsInPlanUnits(const TRecs& plan, const ExtentContext& context) {
+  ExtentContext planUnits = context;
+  planUnits.zoom = 1;
+  return PlanExtent(plan, planUnits);
+}
+
+}  // namespace plandera

@@ -1,0 +1,166 @@
+#include "core/files/ZippedPlan.h"
+
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/files/AtomicFileWriter.h"
+
+namespace plandera {
+namespace {
+
+struct ArchiveCloser {
+  void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+struct EntryCloser {
+  void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
+using Entry = std::unique_ptr<zip_file_t, EntryCloser>;
+
+// Why an entry cannot be extracted; empty when it can.
+using Refusal = std::string;
+
+bool IsDirectoryName(const std::string& name) {
+  return !name.empty() && name.back() == '/';
+}
+
+// An entry name that would leave the folder it is extracted to.
+bool LeavesFolder(const std::string& name) {
+  if (name.empty() || name.front() == '/' || name.front() == '\\' || (name.size() >= 2 && name[1] == ':')) {
+    return true;
+  }
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t end = name.find_first_of("/\\", start);
+    if (end == std::string::npos) {
+      end = name.size();
+    }
+    if (name.compare(start, end - start, "..") == 0 && end - start == 2) {
+      return true;
+    }
+    start = end + 1;
+  }
+  return false;
+}
+
+bool IsLink(zip_t* archive, zip_uint64_t index) {
+  zip_uint8_t system = 0;
+  zip_uint32_t attributes = 0;
+  if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0) {
+    return false;
+  }
+  return system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16);
+}
+
+bool IsUnixDirectory(zip_t* archive, zip_uint64_t index) {
+  zip_uint8_t system = 0;
+  zip_uint32_t attributes = 0;
+  return zip_file_get_external_attributes(archive, index, 0, &system, &attributes) == 0 &&
+         system == ZIP_OPSYS_UNIX && S_ISDIR(attributes >> 16);
+}
+
+// The first entry that is not a folder.
+std::optional<zip_uint64_t> FirstFileEntry(zip_t* archive) {
+  zip_int64_t count = zip_get_num_entries(archive, 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const char* name = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+    if (name == nullptr || IsDirectoryName(name) || IsUnixDirectory(archive, static_cast<zip_uint64_t>(i))) {
+      continue;
+    }
+    return static_cast<zip_uint64_t>(i);
+  }
+  return std::nullopt;
+}
+
+Refusal CheckEntry(zip_t* archive, zip_uint64_t index, uint64_t maxBytes) {
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (zip_stat_index(archive, index, ZIP_FL_ENC_RAW, &st) != 0) {
+    return "the archive is damaged";
+  }
+  std::string name = (st.valid & ZIP_STAT_NAME) ? st.name : "";
+  if (LeavesFolder(name)) {
+    return "its plan would be written outside the plan's folder";
+  }
+  if (IsLink(archive, index)) {
+    return "its plan is a link to another file";
+  }
+  if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE) {
+    return "its plan is encrypted";
+  }
+  if ((st.valid & ZIP_STAT_SIZE) && st.size > maxBytes) {
+    return "its plan is larger than " + std::to_string(maxBytes) + " bytes";
+  }
+  return {};
+}
+
+// Copies the entry into the writer, never more than maxBytes.
+Refusal Extract(zip_t* archive, zip_uint64_t index, uint64_t maxBytes, FileSink& out) {
+  Entry entry(zip_fopen_index(archive, index, 0));
+  if (!entry) {
+    return std::string("its plan cannot be read: ") + zip_strerror(archive);
+  }
+  std::vector<uint8_t> chunk(1 << 20);
+  uint64_t total = 0;
+  for (;;) {
+    zip_int64_t n = zip_fread(entry.get(), chunk.data(), chunk.size());
+    if (n < 0) {
+      return std::string("its plan cannot be read: ") + zip_file_strerror(entry.get());
+    }
+    if (n == 0) {
+      return {};
+    }
+    total += static_cast<uint64_t>(n);
+    if (total > maxBytes) {
+      return "its plan is larger than " + std::to_string(maxBytes) + " bytes";
+    }
+    if (out.Write(chunk.data(), static_cast<size_t>(n)) != 0) {
+      return "the plan cannot be written";
+    }
+  }
+}
+
+Refusal UnzipInto(const std::filesystem::path& path, uint64_t maxBytes) {
+  int error = 0;
+  Archive archive(zip_open(path.c_str(), ZIP_RDONLY, &error));
+  if (!archive) {
+    return "it is not a readable zip archive";
+  }
+  std::optional<zip_uint64_t> index = FirstFileEntry(archive.get());
+  if (!index) {
+    return "the archive holds no plan";
+  }
+  if (Refusal refusal = CheckEntry(archive.get(), *index, maxBytes); !refusal.empty()) {
+    return refusal;
+  }
+  AtomicFileWriter writer(path);
+  if (!writer.ok()) {
+    return "the plan cannot be written";
+  }
+  if (Refusal refusal = Extract(archive.get(), *index, maxBytes, writer); !refusal.empty()) {
+    return refusal;
+  }
+  archive.reset();
+  if (writer.Commit() != 0) {
+    return "the plan cannot be written";
+  }
+  return {};
+}
+
+}  // namespace
+
+bool UnzipPlanFile(const std::filesystem::path& path, Prompter& prompter, uint64_t maxBytes) {
+  Refusal refusal = UnzipInto(path, maxBytes);
+  if (refusal.empty()) {
+    return true;
+  }
+  prompter.Tell("Can't unzip", "Unable to unzip " + path.string() + ": " + refusal + ".");
+  return false;
+}
+
+}  // namespace plandera

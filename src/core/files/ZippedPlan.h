@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "core/services/Prompter.h"
+
+namespace plandera {
+
+// The largest plan a zipped plan may unpack to: a million records and some room.
+inline constexpr uint64_t kMaxUnzippedPlanBytes = 400ull * 1024 * 1024;
+
+// Replaces a zipped plan by its content in place: the archive's first regular-file entry,
+// whatever its name inside the archive, is extracted to a temporary file beside the plan and
+// renamed over the plan only when the whole entry came out; no other entry is extracted.
+// An entry that is a link, is encrypted, names a path leaving the plan's folder or would
+// unpack to more than maxBytes is refused. Every refusal and failure is reported ("Can't
+// unzip") and leaves the zipped file as it was; answers whether the plan was replaced.
+bool UnzipPlanFile(const std::filesystem::path& path, Prompter& prompter,
+                   uint64_t maxBytes = kMaxUnzippedPlanBytes);
+
+}  // namespace plandera
