@@ -340,7 +340,7 @@ void QPainterSurface::DoTextOut(PixelPoint at, const std::string& text) {
   painter_.save();
   painter_.translate(at.x, at.y);
   if (Font().escapement % 3600 != 0) {
-    painter_.rotate(-Font().escapement / 10.0);  // counter-clockwise on the screen
+    painter_.rotate(-(Font().escapement % 3600) / 10.0);  // counter-clockwise on the screen
   }
   if (BackgroundMode() == bkOpaque) {
     painter_.fillRect(QRect(0, 0, m.horizontalAdvance(s), m.height()), ToQColor(BackgroundColor()));
