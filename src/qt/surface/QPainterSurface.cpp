@@ -128,11 +128,7 @@ bool QPainterSurface::PrepareShape() {
     painter_.setPen(qpen_);
     penDirty_ = false;
   }
-  if (brushDirty_) {
-    qbrush_ = ToQBrush(Brush(), TextColor(), BackgroundColor(), BackgroundMode());
-    painter_.setBrush(qbrush_);
-    brushDirty_ = false;
-  }
+  ApplyBrush(image_ != nullptr ? Pen().mode : pmCopy);
   if (image_ == nullptr) {
     // Printers and PDF pages have no screen pixels to combine with: every mode draws as copy.
     SetComposition(QPainter::CompositionMode_SourceOver);
@@ -155,13 +151,19 @@ bool QPainterSurface::PrepareCopy() {
   if (clipEmpty_) {
     return false;
   }
-  if (brushDirty_) {
-    qbrush_ = ToQBrush(Brush(), TextColor(), BackgroundColor(), BackgroundMode());
-    painter_.setBrush(qbrush_);
-    brushDirty_ = false;
-  }
+  ApplyBrush(pmCopy);
   SetComposition(QPainter::CompositionMode_SourceOver);
   return true;
+}
+
+void QPainterSurface::ApplyBrush(TPenMode mode) {
+  // Only hatches with open gaps depend on the mode they are drawn in.
+  if (brushDirty_ || (brushMode_ != mode && HasOpenGaps(Brush(), BackgroundMode()))) {
+    qbrush_ = ToQBrush(Brush(), TextColor(), BackgroundColor(), BackgroundMode(), mode);
+    painter_.setBrush(qbrush_);
+    brushDirty_ = false;
+    brushMode_ = mode;
+  }
 }
 
 const QPoint* QPainterSurface::ToQPoints(std::span<const PixelPoint> points) {

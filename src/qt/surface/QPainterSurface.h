@@ -72,6 +72,8 @@ class QPainterSurface final : public TSurface {
   // Brings the painter up to date for fills, text and pictures (plain copy);
   // false when nothing may be drawn.
   bool PrepareCopy();
+  // Brings the painter's brush up to date for drawing in a pen mode.
+  void ApplyBrush(TPenMode mode);
   void ApplyOrigin();
   void ApplyClip();
   void SetComposition(QPainter::CompositionMode mode);
@@ -89,6 +91,7 @@ class QPainterSurface final : public TSurface {
   int dpiY_ = 96;
   QPen qpen_;
   QBrush qbrush_;
+  TPenMode brushMode_ = pmCopy;
   bool clipEmpty_ = false;
   QPainter::CompositionMode composition_ = QPainter::CompositionMode_SourceOver;
   std::vector<QPoint> scratch_;

@@ -62,8 +62,29 @@ QPen ToQPen(const SurfacePen& pen) {
   return q;
 }
 
+// The pen colour that leaves the screen unchanged under a raster mode, where there is one.
+QRgb OpenGap(TPenMode mode) {
+  switch (mode) {
+    case pmNotXor:
+    case pmMask:
+    case pmMergeNotPen:
+      return qRgb(255, 255, 255);
+    case pmXor:
+    case pmMerge:
+    case pmMaskNotPen:
+      return qRgb(0, 0, 0);
+    default:
+      return qRgba(0, 0, 0, 0);
+  }
+}
+
+bool HasOpenGaps(const SurfaceBrush& brush, TBackgroundMode backgroundMode) {
+  return backgroundMode == bkTransparent && !brush.pattern && brush.style != bsSolid &&
+         brush.style != bsClear;
+}
+
 QBrush ToQBrush(const SurfaceBrush& brush, ColorRef textColor, ColorRef backgroundColor,
-                TBackgroundMode backgroundMode) {
+                TBackgroundMode backgroundMode, TPenMode mode) {
   if (brush.pattern) {
     return QBrush(PatternTexture(*brush.pattern, ToQRgb(textColor), ToQRgb(backgroundColor)));
   }
@@ -74,7 +95,7 @@ QBrush ToQBrush(const SurfaceBrush& brush, ColorRef textColor, ColorRef backgrou
   if (!hatch) {
     return QBrush(Qt::NoBrush);
   }
-  const QRgb paper = backgroundMode == bkOpaque ? ToQRgb(backgroundColor) : qRgba(0, 0, 0, 0);
+  const QRgb paper = backgroundMode == bkOpaque ? ToQRgb(backgroundColor) : OpenGap(mode);
   return QBrush(PatternTexture(*hatch, ToQRgb(brush.color), paper));
 }
 

@@ -16,9 +16,15 @@ QPen ToQPen(const SurfacePen& pen);
 
 // A surface brush as a Qt brush. Hatches and patterns are 8 x 8 textures:
 // hatch ink in the brush colour, pattern ink in the text colour; the gaps in
-// the background colour, or left open for hatches in transparent mode.
+// the background colour, or left open for hatches in transparent mode. Raster
+// modes combine every texture pixel, open ones too, so under a raster `mode`
+// the open gaps take the colour that leaves the screen as it is (white for
+// not-xor and mask, black for xor and merge) where the mode has one.
 QBrush ToQBrush(const SurfaceBrush& brush, ColorRef textColor, ColorRef backgroundColor,
-                TBackgroundMode backgroundMode);
+                TBackgroundMode backgroundMode, TPenMode mode = pmCopy);
+
+// Whether the brush has gaps that are left open (a hatch in transparent mode).
+bool HasOpenGaps(const SurfaceBrush& brush, TBackgroundMode backgroundMode);
 
 // The composition that carries out a raster mode on a 32-bit image.
 // pmNop has none: nothing is drawn.

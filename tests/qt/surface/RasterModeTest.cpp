@@ -72,6 +72,41 @@ TEST(RasterModes, NotXorTwiceRestoresThePicture) {
   EXPECT_EQ(image, before);
 }
 
+// A hatch in transparent mode keeps its gaps open under a raster mode too:
+// only the hatch lines combine with the screen.
+TEST(RasterModes, TransparentHatchGapsStayOpen) {
+  const ColorRef grey = 0x406080;
+  for (const TPenMode mode : {pmNotXor, pmXor, pmMask, pmMerge}) {
+    QImage image = WhiteImage(40, 40);
+    image.fill(QColor(RedOf(grey), GreenOf(grey), BlueOf(grey)));
+    QPainterSurface s(image);
+    s.SetBackgroundMode(bkTransparent);
+    s.SetPen({0x00FF00, 1, psClear, mode});
+    s.SetBrushColor(0x0000FF);
+    s.SetBrushStyle(bsCross);
+    const PixelPoint square[] = {{0, 0}, {40, 0}, {40, 40}, {0, 40}};
+    s.Polygon(square);
+    EXPECT_EQ(PixelAt(image, 4, 4), CombineRaster(mode, 0x0000FF, grey)) << int(mode);  // on both lines
+    EXPECT_EQ(PixelAt(image, 1, 1), grey) << int(mode);                                 // a gap
+    s.SetPenMode(pmCopy);
+    s.FillRect({0, 0, 40, 40});  // the same brush as plain copy: lines only
+    EXPECT_EQ(PixelAt(image, 4, 4), 0x0000FFu) << int(mode);
+    EXPECT_EQ(PixelAt(image, 1, 1), grey) << int(mode);
+  }
+  // Drawn twice in not-xor, a transparent hatch leaves the picture as it was.
+  QImage image = WhiteImage(40, 40);
+  image.fill(QColor(RedOf(grey), GreenOf(grey), BlueOf(grey)));
+  const QImage before = image.copy();
+  QPainterSurface s(image);
+  s.SetBackgroundMode(bkTransparent);
+  s.SetPen({0x00FF00, 1, psSolid, pmNotXor});
+  s.SetBrushStyle(bsDiagCross);
+  s.Ellipse(2, 3, 37, 35);
+  EXPECT_NE(image, before);
+  s.Ellipse(2, 3, 37, 35);
+  EXPECT_EQ(image, before);
+}
+
 // The grid is drawn in mask mode: a white-ish pen over a black dot keeps the dot.
 TEST(RasterModes, MaskKeepsGridDots) {
   QImage image = WhiteImage(30, 10);
