@@ -97,6 +97,20 @@ TEST(ZoomBox, PanelLeavesTheZoomOutViewAndZoomOutShowsItInRed) {
   EXPECT_EQ(zoomChanged.count(), 2);
 }
 
+TEST(ZoomBox, InAMagnifiedViewPanelsOnlyScroll) {
+  Window w({400, 300});
+  w.view.Magnify.Magnified = true;
+  w.view.Origin = {150, 90};
+  SetZoom(w.view, w.units, 10);
+  QSignalSpy zoomChanged(w.navigation.get(), &ViewNavigation::zoomChanged);
+  QTest::mouseClick(w.zoomBox->panel(11), Qt::LeftButton);
+  EXPECT_EQ(w.view.Zoom, 10);
+  EXPECT_EQ(w.view.Origin, (PixelPoint{150, 90}));
+  EXPECT_EQ(w.box->scrollPosition(), ZoomBoxScroll(11, w.box->boxSize()));
+  EXPECT_EQ(w.zoomBox->highlighted(), 11);
+  EXPECT_EQ(zoomChanged.count(), 0);
+}
+
 TEST(ZoomBox, AWindowWiderThanTheBitmapNeverScrollsNegative) {
   Window w({1400, 1300});
   QTest::mouseClick(w.zoomBox->panel(16), Qt::LeftButton);
