@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 #include "app/MainForm.h"
+#include "cli/CommandLine.h"
 
 namespace {
 
@@ -21,6 +23,10 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Headless commands (--record-info …) run without a display and end the program.
+  if (int code = plandera::RunCommandLine(argc, argv, std::cout, std::cerr); code >= 0) {
+    return code;
+  }
   if (!HasDisplay()) {
     std::fprintf(stderr,
                  "Plandera needs a display, and none was found (DISPLAY and WAYLAND_DISPLAY are empty).\n"
