@@ -61,6 +61,10 @@ AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, size_t bufferSi
   }
   struct stat st {};
   if (::stat(target_.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) {
+      openError_ = EISDIR;
+      return;
+    }
     // A file the user may not write stays as it is, as if it could not be opened for writing.
     if (::access(target_.c_str(), W_OK) != 0) {
       openError_ = errno;
@@ -69,7 +73,9 @@ AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, size_t bufferSi
     mode_ = static_cast<int>(st.st_mode & 07777);
   }
   std::filesystem::path folder = target_.parent_path();
-  std::string pattern = (folder / ("." + target_.filename().string() + ".XXXXXX")).string();
+  // The temporary name stays within the longest name a folder entry may have.
+  std::string stem = target_.filename().string().substr(0, 200);
+  std::string pattern = (folder / ("." + stem + ".XXXXXX")).string();
   int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) {
     openError_ = errno;

@@ -112,6 +112,7 @@ TEST_F(LoadPlanTest, EachLoadFailureHasItsMessage) {
       {"garbage.pln", garbage, "Invalid file", "Not a valid Plandera file"},
       {"short.pln", tooShort, "Invalid file", "Not a valid Plandera file"},
       {"empty.pln", {}, "Invalid file", "Not a valid Plandera file"},
+      {"odd name \t ~ é.pln", {1, 2, 3}, "Invalid file", "Not a valid Plandera file"},
   };
   for (const Case& c : cases) {
     prompter.Clear();
@@ -124,6 +125,11 @@ TEST_F(LoadPlanTest, EachLoadFailureHasItsMessage) {
     EXPECT_EQ(plan.FileName, "");  // the current file name is forgotten
     EXPECT_GT(plan.Count(), 0);    // the plan's elements stay
   }
+
+  prompter.Clear();
+  std::filesystem::create_directory(dir / "folder.pln");
+  EXPECT_FALSE(LoadPlan(plan, dir / "folder.pln", prompter));
+  EXPECT_EQ(prompter.last().heading, "Invalid file");
 
   prompter.Clear();
   auto missing = dir / "missing.pln";

@@ -178,7 +178,8 @@ TEST_F(OldPlanFileTest, FailedConversionKeepsTheOldFileAndEndsTheLoad) {
   plan.FileName = path.string();
   EXPECT_FALSE(LoadPlan(plan, path, prompter));
   ASSERT_EQ(prompter.shown().size(), 1u);
-  EXPECT_EQ(prompter.last().heading, "Can't convert");
+  EXPECT_EQ(prompter.last().heading, "Can't create");
+  EXPECT_EQ(prompter.last().text, "Unable to create " + (dir / "house.~~").string());
   EXPECT_EQ(test::ReadFileBytes(path), original);
   EXPECT_FALSE(std::filesystem::exists(dir / "house.bk"));
   EXPECT_EQ(plan.Count(), 0);

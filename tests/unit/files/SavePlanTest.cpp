@@ -145,11 +145,18 @@ TEST_F(SavePlanTest, InvalidAndDroppedElementsAreLeftOutExceptInTheSnapshot) {
 }
 
 TEST_F(SavePlanTest, FileThatCannotBeCreatedIsReported) {
-  auto path = dir / "missing" / "plan.pln";
-  EXPECT_FALSE(SavePlan(plan, path, prompter, options, state));
-  ASSERT_EQ(prompter.shown().size(), 1u);
-  EXPECT_EQ(prompter.last().heading, "Can't create file");
-  EXPECT_EQ(prompter.last().text, "Unable to create " + path.string());
+  std::filesystem::create_directory(dir / "folder.pln");
+  for (const auto& path : {dir / "missing" / "plan.pln", dir / "folder.pln"}) {
+    prompter.Clear();
+    EXPECT_FALSE(SavePlan(plan, path, prompter, options, state));
+    ASSERT_EQ(prompter.shown().size(), 1u);
+    EXPECT_EQ(prompter.last().heading, "Can't create file");
+    EXPECT_EQ(prompter.last().text, "Unable to create " + path.string());
+  }
+  // A name as long as a folder entry may be still saves.
+  auto longName = dir / (std::string(251, 'n') + ".pln");
+  EXPECT_TRUE(SavePlan(plan, longName, prompter, options, state));
+  EXPECT_EQ(test::ReadFileBytes(longName).size(), 323u);
 }
 
 TEST_F(SavePlanTest, WriteErrorsRaiseTheirMessages) {
