@@ -1,0 +1,176 @@
+#include "app/ExportPngCommand.h"
+
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <algorithm>
+#include <charconv>
+#include <memory>
+
+#include "core/files/LoadPlan.h"
+#include "core/files/PlanFileErrors.h"
+#include "core/model/Recs.h"
+#include "core/render/DrawPlan.h"
+#include "core/units/DrawingMode.h"
+#include "core/units/DrawingUnits.h"
+#include "qt/surface/QPainterSurface.h"
+
+namespace plandera {
+namespace {
+
+constexpr const char* kExportPng = "--export-png";
+constexpr const char* kUsage = "usage: plandera --export-png OUT.png FILE.pln [--zoom N] [--bw]\n";
+constexpr int kBitmapSize = 1200;
+
+// Messages of a command run without a window: written to the error stream,
+// every question answered the cautious way.
+class ErrorStreamPrompter final : public Prompter {
+ public:
+  explicit ErrorStreamPrompter(std::ostream& err) : err_(err) {}
+  Answer Ask(const std::string& heading, const std::string& text, Buttons buttons) override {
+    Write(heading, text);
+    switch (buttons) {
+      case Buttons::Ok:
+        return Answer::Ok;
+      case Buttons::YesNo:
+        return Answer::No;
+      case Buttons::YesIgnore:
+        return Answer::Ignore;
+      default:
+        return Answer::Cancel;
+    }
+  }
+  int Choose(const std::string& heading, const std::string& text, const std::vector<std::string>&) override {
+    Write(heading, text);
+    return -1;
+  }
+  std::optional<std::string> Input(const std::string&, const std::string&, const std::string&, int) override {
+    return std::nullopt;
+  }
+  void Flash(const std::string& text, int) override { Write("", text); }
+  std::optional<std::string> ChooseOpenFile(const FileChoice&) override { return std::nullopt; }
+  std::optional<std::string> ChooseSaveFile(const FileChoice&) override { return std::nullopt; }
+
+ private:
+  void Write(const std::string& heading, const std::string& text) {
+    if (!heading.empty()) {
+      err_ << heading << '\n';
+    }
+    if (!text.empty()) {
+      err_ << text << '\n';
+    }
+  }
+  std::ostream& err_;
+};
+
+std::optional<int> PositiveNumber(const std::string& text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 1) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+DrawingUnits UnitsOfPlan(uint8_t metricMode) {
+  const ModeConstants& constants = ModeConstantsFor(DrawingModeFromByte(metricMode));
+  DrawingUnits units;
+  units.MetricMode = static_cast<uint8_t>(constants.Mode);
+  units.UnitsPerInch = constants.UnitsPerInch;
+  return units;
+}
+
+}  // namespace
+
+std::optional<ExportPngRequest> ParseExportPngArguments(const std::vector<std::string>& args,
+                                                        std::ostream& err) {
+  if (args.size() < 3 || args[0] != kExportPng) {
+    err << kUsage;
+    return std::nullopt;
+  }
+  ExportPngRequest request;
+  request.outputPath = args[1];
+  request.planPath = args[2];
+  for (size_t i = 3; i < args.size(); ++i) {
+    if (args[i] == "--bw") {
+      request.blackAndWhite = true;
+    } else if (args[i] == "--zoom" && i + 1 < args.size() && PositiveNumber(args[i + 1])) {
+      request.zoom = PositiveNumber(args[++i]);
+    } else {
+      err << kUsage;
+      return std::nullopt;
+    }
+  }
+  return request;
+}
+
+QImage RenderPlanBitmap(TRecs& plan, TRenderContext& ctx) {
+  QImage image(kBitmapSize, kBitmapSize, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainterSurface surface(image);
+  DrawPlan(plan, surface, ctx);
+  return image;
+}
+
+int ExportPlanPng(const ExportPngRequest& request, std::ostream& err) {
+  ErrorStreamPrompter prompter(err);
+  PlanLoadOptions options;
+  options.checkPictures = false;
+  options.checkReadOnly = false;
+  PlanHeaderValues header;
+  options.headerOut = &header;
+  TRecs plan;
+  try {
+    if (!LoadPlan(plan, request.planPath, prompter, options)) {
+      return 1;
+    }
+  } catch (const EPlanFileError& error) {
+    err << error.what() << '\n';
+    return 1;
+  }
+  const DrawingUnits units = UnitsOfPlan(header.metricMode);
+  TRenderContext ctx;
+  ctx.Zoom = request.zoom.value_or(plan.DrawArea >= 1 ? plan.DrawArea
+                                                      : ModeConstantsFor(units.mode()).InitialDrawingArea);
+  ctx.BlackAndWhite = request.blackAndWhite;
+  ctx.Mode = units.mode();
+  const QImage image = RenderPlanBitmap(plan, ctx);
+
+  QSaveFile file(QString::fromStdString(request.outputPath));
+  if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+    err << "Can't write " << request.outputPath << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+int RunExportPngCommand(const std::vector<std::string>& args, std::ostream& /*out*/, std::ostream& err) {
+  if (std::find(args.begin(), args.end(), kExportPng) == args.end()) {
+    return -1;
+  }
+  const std::optional<ExportPngRequest> request = ParseExportPngArguments(args, err);
+  if (!request) {
+    return 2;
+  }
+  // Fonts and painting need a GUI application; a command line has no display.
+  std::unique_ptr<QGuiApplication> app;
+  if (QCoreApplication::instance() == nullptr) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    static int argc = 1;
+    static char name[] = "plandera";
+    static char* argv[] = {name, nullptr};
+    app = std::make_unique<QGuiApplication>(argc, argv);
+  }
+  return ExportPlanPng(*request, err);
+}
+
+int RunExportPngCommand(int argc, char** argv, std::ostream& out, std::ostream& err) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) {
+    args.emplace_back(argv[i] != nullptr ? argv[i] : "");
+  }
+  return RunExportPngCommand(args, out, err);
+}
+
+}  // namespace plandera
