@@ -1,10 +1,17 @@
 #include <QApplication>
+#include <QIcon>
+#include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
+#include "app/ExportPngCommand.h"
 #include "app/MainForm.h"
+#include "app/mainwindow/AppFolders.h"
+#include "app/mainwindow/SingleInstance.h"
 #include "cli/CommandLine.h"
+#include "core/files/RemovableMedia.h"
+#include "qt/QtPrompter.h"
 
 namespace {
 
@@ -20,11 +27,63 @@ bool HasDisplay() {
   return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
+// The support contact shown in the footer of every message box.
+constexpr const char* kSupportContact = "Support: support@plandera.example";
+
 }  // namespace
+
+namespace plandera {
+namespace {
+
+// The program's start, in order: one instance, the backup-folder refusal, the folders, the
+// update and read-only-media notices, the main window and the start-up loading.
+int RunProgram() {
+  QtPrompter prompter;
+  prompter.SetSupportFooter(QString::fromLatin1(kSupportContact));
+  const QString programFile = QFileInfo(QApplication::applicationFilePath()).fileName();
+  SingleInstance instance(QString(), programFile);
+  if (!instance.Acquire(prompter)) {
+    return 3;
+  }
+  const std::filesystem::path programFolder = QApplication::applicationDirPath().toStdString();
+  if (RunsFromLastVersionFolder(programFolder)) {
+    prompter.Tell("This program cannot be run from a backup folder.\r\nCopy it into the Plandera folder first.", "");
+    return 3;
+  }
+  const QStringList arguments = QApplication::arguments();
+  AppFolders folders = ResolveAppFolders(programFolder, DataRootArgument(arguments));
+  if (!CreateAppFolders(folders)) {
+    prompter.Tell("Can't create the data folder", folders.dataRoot.string());
+    return 1;
+  }
+  DeleteUpdateLeftovers(folders);
+  if (arguments.size() == 3 && arguments[1].compare(QStringLiteral("UPDATED"), Qt::CaseInsensitive) == 0) {
+    prompter.Tell("Updated", "Plandera has been updated to version " + arguments[2].toStdString());
+  }
+  if (ReadOnlyMediaMountPoint(folders.dataRoot)) {
+    prompter.Tell("Can't run from CD",
+                  "If you are running Plandera from a CD-ROM drive, without special CD writing software, Please "
+                  "re-install  to your hard drive.\r\n\r\nPlandera can't write to its files on a CD-ROM.");
+  }
+  TMainForm form(prompter, std::move(folders));
+  prompter.SetParent(&form);
+  form.show();
+  if (!form.RunStartupLoading(arguments)) {
+    return 0;
+  }
+  return QApplication::exec();
+}
+
+}  // namespace
+}  // namespace plandera
 
 int main(int argc, char* argv[]) {
   // Headless commands (--record-info …) run without a display and end the program.
   if (int code = plandera::RunCommandLine(argc, argv, std::cout, std::cerr); code >= 0) {
+    return code;
+  }
+  // --export-png draws a plan into a picture file, also without a display.
+  if (int code = plandera::RunExportPngCommand(argc, argv, std::cout, std::cerr); code >= 0) {
     return code;
   }
   if (!HasDisplay()) {
@@ -38,7 +97,6 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Plandera"));
   QApplication::setApplicationVersion(QStringLiteral(PLANDERA_VERSION));
-  plandera::TMainForm form;
-  form.show();
-  return QApplication::exec();
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/NewCMD.svg")));
+  return plandera::RunProgram();
 }
