@@ -15,7 +15,7 @@ TBox TextBox(const TPlnRec& rec, const ExtentContext& context) {
   const int32_t stored = rec.Text.Recfont.Size;
   const int size = stored > 0 ? stored : 8;
   TTextSize measured = context.textMeasure->Measure(rec.Text.txt.Text(), size);
-  const int64_t zoom = EffectiveZoom(context.zoom);
+  const int64_t zoom = ZoomAtLeastOne(context.zoom);
   double w = measured.width;
   double h = measured.height;
   if (!context.printing && context.textsScaleWithPlan) {

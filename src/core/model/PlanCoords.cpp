@@ -27,19 +27,19 @@ int32_t RoundToInt32(double value) {
   return static_cast<int32_t>(std::nearbyint(value));
 }
 
-int64_t EffectiveZoom(int64_t zoom) {
+int64_t ZoomAtLeastOne(int64_t zoom) {
   return zoom < 1 ? 1 : zoom;
 }
 
 int32_t DivZoom(int64_t plan, int64_t zoom) {
-  return ClampToInt32(plan / EffectiveZoom(zoom));
+  return ClampToInt32(plan / ZoomAtLeastOne(zoom));
 }
 
 int32_t MulZoom(int64_t pixel, int64_t zoom) {
   // Both factors are at most about 2^32 in use; hold them so the product fits 64 bits.
   constexpr int64_t kLimit = int64_t{1} << 31;
   int64_t p = pixel < -kLimit * 4 ? -kLimit * 4 : (pixel > kLimit * 4 ? kLimit * 4 : pixel);
-  int64_t z = EffectiveZoom(zoom);
+  int64_t z = ZoomAtLeastOne(zoom);
   z = z > kLimit * 4 ? kLimit * 4 : z;
   return ClampToInt32(p * z);
 }

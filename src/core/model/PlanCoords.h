@@ -15,7 +15,7 @@ int32_t ClampToInt32(int64_t value);
 int32_t RoundToInt32(double value);
 
 // The zoom as used for arithmetic: at least 1.
-int64_t EffectiveZoom(int64_t zoom);
+int64_t ZoomAtLeastOne(int64_t zoom);
 
 // plan div zoom (truncating toward zero): plan units to bitmap pixels.
 int32_t DivZoom(int64_t plan, int64_t zoom);
