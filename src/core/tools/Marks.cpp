@@ -1,0 +1,41 @@
+#include "core/tools/Marks.h"
+
+#include "core/render/Surface.h"
+
+namespace plandera {
+
+bool TMarks::Add(PixelPoint p, TSurface* surface) {
+  if (Full()) {
+    return false;
+  }
+  points_.push_back(p);
+  if (surface != nullptr) {
+    DrawMark(*surface, p);
+  }
+  return true;
+}
+
+void TMarks::Erase(TSurface* surface) {
+  if (surface != nullptr) {
+    DrawAll(*surface);
+  }
+  points_.clear();
+}
+
+void TMarks::DrawAll(TSurface& surface) const {
+  for (PixelPoint p : points_) {
+    DrawMark(surface, p);
+  }
+}
+
+void TMarks::DrawMark(TSurface& surface, PixelPoint p) {
+  SurfacePen saved = surface.Pen();
+  SurfaceBrush savedBrush = surface.Brush();
+  surface.SetPen(SurfacePen{kBlack, 1, psSolid, pmNotXor});
+  surface.SetBrushStyle(bsClear);
+  surface.Rectangle(p.x - 2, p.y - 2, p.x + 3, p.y + 3);
+  surface.SetBrush(savedBrush);
+  surface.SetPen(saved);
+}
+
+}  // namespace plandera

@@ -1,0 +1,22 @@
+#include "core/tools/StandardTools.h"
+
+#include <memory>
+
+#include "core/tools/CloneTool.h"
+#include "core/tools/LineTool.h"
+#include "core/tools/MultiPointTool.h"
+#include "core/tools/ToolEngine.h"
+#include "core/tools/ToolPrompts.h"
+
+namespace plandera {
+
+void RegisterStandardTools(TToolEngine& engine) {
+  engine.RegisterTool(kToolLine, std::make_shared<TLineTool>(kToolLine));
+  engine.RegisterTool(kToolDimension, std::make_shared<TLineTool>(kToolDimension));
+  engine.RegisterTool(kToolPolygon, std::make_shared<TMultiPointTool>(kPolygonBeginPrompt, false));
+  engine.RegisterTool(kToolFilledPolygon, std::make_shared<TMultiPointTool>(kFilledPolygonBeginPrompt, true));
+  engine.RegisterTool(kToolScaledFillPoly, std::make_shared<TMultiPointTool>(kPolygonBeginPrompt, true));
+  engine.RegisterTool(kToolClone, std::make_shared<TCloneTool>());
+}
+
+}  // namespace plandera

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace plandera {
+
+class TToolEngine;
+
+// Registers the tools the engine itself provides: Line, Dimension, Polygon,
+// Filled Polygon, Scalable Filled Poly and Clone.
+void RegisterStandardTools(TToolEngine& engine);
+
+}  // namespace plandera
