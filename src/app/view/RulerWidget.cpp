@@ -39,6 +39,17 @@ void RulerWidget::SetOffset(int leftRulerWidth) {
   }
 }
 
+void RulerWidget::SetAlignTo(QWidget* widget) {
+  alignTo_ = widget;
+  Redraw();
+}
+
+void RulerWidget::Align() {
+  if (side_ == Side::Top && alignTo_ != nullptr) {
+    offset_ = std::max(alignTo_->mapToGlobal(QPoint(0, 0)).x() - mapToGlobal(QPoint(0, 0)).x(), 0);
+  }
+}
+
 TSurface& RulerWidget::surface() {
   return *surface_;
 }
@@ -63,6 +74,7 @@ void RulerWidget::Redraw() {
   if (size() != image_.size() && !size().isEmpty()) {
     MakeCanvas(size());
   }
+  Align();
   TSurface& canvas = *surface_;
   // Everything beyond the ruler's end is plain white too.
   canvas.SetViewportOrigin(0, 0);
@@ -111,6 +123,11 @@ void RulerWidget::resizeEvent(QResizeEvent* event) {
   if (size() != image_.size()) {
     Redraw();
   }
+}
+
+void RulerWidget::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  Redraw();  // the layout has placed it now
 }
 
 void RulerWidget::mousePressEvent(QMouseEvent* event) {

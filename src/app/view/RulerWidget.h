@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -30,9 +31,13 @@ class RulerWidget : public QWidget {
   // The units and view the ruler shows (owned by the main window; both must outlive the ruler
   // or be replaced). Without them the ruler stays blank.
   void SetSource(const DrawingUnits* units, const ViewState* view);
-  // The top ruler is shifted by the width of the left ruler while that is shown (0 otherwise).
+  // The top ruler is shifted by the width of the left ruler while that is shown (0 otherwise),
+  // so that it spans the corner above the left ruler and its ticks line up with the plan.
   void SetOffset(int leftRulerWidth);
   int offset() const { return offset_; }
+  // Instead of a fixed offset: the top ruler's ticks line up with the left edge of `widget` (the
+  // scroll box's viewport), wherever the layout puts the two; the offset is found at each redraw.
+  void SetAlignTo(QWidget* widget);
 
   // Redraws ticks and labels for the view's zoom, ruler zero and scroll position along the
   // ruler, then shows them; the ruler hair on it is gone (redrawn() tells the hairs).
@@ -54,14 +59,17 @@ class RulerWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
   void MakeCanvas(QSize size);
+  void Align();
   void BlankCorner();
 
   Side side_;
   int offset_ = 0;
+  QPointer<QWidget> alignTo_;
   const DrawingUnits* units_ = nullptr;
   const ViewState* view_ = nullptr;
   QImage image_;

@@ -26,7 +26,9 @@ ViewNavigation::ViewNavigation(ViewState& view, const DrawingUnits& units, const
       ruler->SetSource(&units_, &view_);
     }
   }
-  if (widgets_.TopRuler != nullptr && widgets_.LeftRuler != nullptr) {
+  if (widgets_.TopRuler != nullptr && widgets_.ScrollBox != nullptr) {
+    widgets_.TopRuler->SetAlignTo(widgets_.ScrollBox->viewport());
+  } else if (widgets_.TopRuler != nullptr && widgets_.LeftRuler != nullptr) {
     widgets_.TopRuler->SetOffset(RulerWidget::kThickness);
   }
   if (ZoomBoxPanel* zoomBox = widgets_.ZoomBox) {
@@ -92,6 +94,12 @@ HairLayout ViewNavigation::hairLayout(QSize mainClient) const {
   layout.LeftRulerWidth = left != nullptr && !left->isHidden() ? left->width() : 0;
   layout.TopRulerHeight = top != nullptr && !top->isHidden() ? top->height() : 0;
   layout.Scroll = view_.Scroll;
+  if (top != nullptr && layout.LeftRulerWidth != top->offset()) {
+    // The hairs put the top ruler's hair at x + left-ruler width − scroll, which assumes the top
+    // ruler spans the corner above the left ruler; where the layout starts it elsewhere, the
+    // difference goes into the scroll position the hair is taken from.
+    layout.Scroll.x += layout.LeftRulerWidth - top->offset();
+  }
   return layout;
 }
 

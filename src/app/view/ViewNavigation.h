@@ -54,7 +54,8 @@ class ViewNavigation : public QObject {
   bool navigateWithViewport() const { return viewport_; }
 
   // Where the ruler hairs go (THairObj::MouseMove): the rulers' sizes and the scroll positions,
-  // with the main window's client size for the cross hairs.
+  // with the main window's client size for the cross hairs. The top ruler's hair lines up with
+  // the cursor whether or not the top ruler spans the corner above the left ruler.
   HairLayout hairLayout(QSize mainClient) const;
   // The ruler canvases for the hairs (nullptr for a ruler that is hidden); the plan canvas is
   // the caller's. Call UpdateRulers() after drawing on them.

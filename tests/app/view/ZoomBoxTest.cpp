@@ -148,6 +148,32 @@ TEST(ZoomBox, ScrollingRedrawsTheRulerAlongIt) {
   }
 }
 
+TEST(ZoomBox, TheTopRulerLinesUpWithThePlanWhereverTheLayoutStartsIt) {
+  // Spanning the corner above the left ruler (the fixture), or starting right above the plan.
+  for (int rulerLeft : {80, 100}) {
+    Window w({400, 300});
+    w.top->setGeometry(rulerLeft, 0, 420, RulerWidget::kThickness);
+    w.box->ScrollTo({30, 0});
+    EXPECT_EQ(w.top->offset(), 100 - rulerLeft);
+    // The zero mark (bitmap pixel 24 at zoom 32) sits right above bitmap pixel 24 of the plan.
+    const int zero = 24;
+    const int atRuler = w.box->viewport()->mapTo(&w.frame, QPoint(zero - 30, 0)).x() - rulerLeft;
+    w.box->ScrollTo({0, 0});
+    const int atRulerUnscrolled = w.box->viewport()->mapTo(&w.frame, QPoint(zero, 0)).x() - rulerLeft;
+    EXPECT_EQ(w.top->image().pixelColor(atRulerUnscrolled, 19), QColor(Qt::black));
+    EXPECT_EQ(w.top->image().pixelColor(atRulerUnscrolled + 1, 19), QColor(Qt::white));
+    EXPECT_EQ(atRuler + 30, atRulerUnscrolled);
+
+    // The ruler hair follows the cursor: bitmap x 56 is at the same place on the ruler.
+    THairObj hairs;
+    w.box->ScrollTo({12, 0});
+    hairs.MouseMove({56, 60}, w.navigation->hairSurfaces(nullptr), w.navigation->hairLayout(QSize(700, 500)));
+    const int hairAt = w.box->viewport()->mapTo(&w.frame, QPoint(56 - 12, 0)).x() - rulerLeft;
+    EXPECT_EQ(w.top->image().pixelColor(hairAt, 10), QColor(200, 0, 200));
+    EXPECT_EQ(w.left->image().pixelColor(10, 60), QColor(200, 0, 200));
+  }
+}
+
 TEST(Navigator, DragsTheViewAndReplacesTheZoomBox) {
   Window w({400, 300});
   EXPECT_TRUE(w.scrNav->isHidden());
