@@ -23,7 +23,8 @@ std::string SwitchPlnText(const std::string& path);
 SwitchPlnChoice SwitchPlnChoiceFromButton(int button);
 
 // The already-loaded question through the prompter's command-button dialog, for a program
-// without the dedicated form: heading the caption, the text, and the three buttons.
+// without the dedicated form (TSwitchPlnForm): heading the caption, the text, the Switch and
+// Load commands; the dialog's own Cancel (or closing it) is the third choice.
 SwitchPlnChoice AskSwitchPln(Prompter& prompter, const std::string& path);
 
 }  // namespace plandera
