@@ -18,11 +18,11 @@ fs::path Resolved(const fs::path& path) {
 }  // namespace
 
 bool SamePlanPath(std::string_view a, std::string_view b) {
-  if (a == b) {
-    return true;
-  }
   if (a.empty() || b.empty()) {
     return false;
+  }
+  if (a == b) {
+    return true;
   }
   const fs::path pathA(a);
   const fs::path pathB(b);

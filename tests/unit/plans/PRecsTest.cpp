@@ -165,6 +165,7 @@ TEST(PRecsTest, SamePlanPathRules) {
       {file, (dir / "A.pln").string(), false},
       {"a.pln", file, false},
       {"", file, false},
+      {"", "", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SamePlanPath(c.a, c.b), c.same) << c.a << " / " << c.b;
