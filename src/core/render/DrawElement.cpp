@@ -71,6 +71,11 @@ SurfacePen ElementPen(const TPlnRec& element, const TRenderContext& ctx, bool hi
   return pen;
 }
 
+void ApplyViewOrigin(TSurface& surface, const TRenderContext& ctx) {
+  surface.SetViewportOrigin(ClampToInt(-static_cast<long long>(ctx.ViewOrigin.x)),
+                            ClampToInt(-static_cast<long long>(ctx.ViewOrigin.y)));
+}
+
 bool ElementLayerVisible(const TPlnRec& element, const TRecs* plan) {
   return plan == nullptr || plan->Layers().IsVisible(element.Layer.Lname.Bytes());
 }
@@ -81,7 +86,7 @@ void DrawElement(TPlnRec& element, TSurface& surface, bool highlight, bool rubbe
     return;
   }
   if (!ctx.Printing && (ctx.ViewOrigin.x != 0 || ctx.ViewOrigin.y != 0)) {
-    surface.SetViewportOrigin(-ctx.ViewOrigin.x, -ctx.ViewOrigin.y);
+    ApplyViewOrigin(surface, ctx);
   }
   PenBrushKeeper keeper(surface);
   surface.ClearBrushPattern();

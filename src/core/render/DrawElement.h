@@ -43,6 +43,10 @@ ColorRef StoredColour(int32_t value);
 // The pen of step 5 for an element.
 SurfacePen ElementPen(const TPlnRec& element, const TRenderContext& ctx, bool highlight, bool rubber);
 
+// The view origin of a magnified view as the surface's viewport origin: the
+// surface shows logical pixel (x, y) at device pixel (0, 0).
+void ApplyViewOrigin(TSurface& surface, const TRenderContext& ctx);
+
 // Whether the element's layer is visible in the plan (always, without a plan).
 bool ElementLayerVisible(const TPlnRec& element, const TRecs* plan);
 

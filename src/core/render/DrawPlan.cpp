@@ -98,7 +98,7 @@ void DrawPlanOnce(TRecs& plan, TSurface& surface, TRenderContext& ctx) {
   }
   BusyCursor busy(ctx);
   if (!ctx.Printing) {
-    surface.SetViewportOrigin(-ctx.ViewOrigin.x, -ctx.ViewOrigin.y);
+    ApplyViewOrigin(surface, ctx);
   }
   if (ctx.Hooks.CrossHairs) {
     ctx.Hooks.CrossHairs(false);
