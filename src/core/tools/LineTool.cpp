@@ -5,7 +5,7 @@
 namespace plandera {
 
 PixelPoint TLineTool::Constrained(const TToolEngine& engine, PixelPoint p, const TShiftState& state) const {
-  if (tool_ == kToolLine && state.RightHeld) {
+  if (tool_ == kLineTool && state.RightHeld) {
     return p;
   }
   return engine.LevelPlumb(engine.anchor(), p, state);
@@ -39,7 +39,7 @@ void TLineTool::RightClick(TToolEngine& engine, const TClick& click) {
     engine.ResetReadouts();
     engine.SetInProgress(false);
     engine.ShowPrompt();
-  } else if (engine.traditionalRightButton() && !click.Repeat && tool_ == kToolLine) {
+  } else if (engine.traditionalRightButton() && !click.Repeat && tool_ == kLineTool) {
     engine.BeginAt(click.Point, click.State);
     engine.SetInProgress(true);
     engine.ShowPrompt();

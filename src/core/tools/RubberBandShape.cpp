@@ -22,12 +22,12 @@ TBandShape BandShapeFor(int tool) {
     case kToolMagnify:
       return TBandShape::Outline;
     case kToolHide:
-    case kToolSelectGroup:
+    case kToolSelGroup:
       return TBandShape::Box;
     case kToolArc:
     case kToolClone:
-    case kToolSelectElement:
-    case kToolNone:
+    case kToolSelElement:
+    case kNoTool:
     case kToolResize:
       return TBandShape::None;
     default:

@@ -11,7 +11,7 @@
 namespace plandera {
 
 void RegisterStandardTools(TToolEngine& engine) {
-  engine.RegisterTool(kToolLine, std::make_shared<TLineTool>(kToolLine));
+  engine.RegisterTool(kLineTool, std::make_shared<TLineTool>(kLineTool));
   engine.RegisterTool(kToolDimension, std::make_shared<TLineTool>(kToolDimension));
   engine.RegisterTool(kToolPolygon, std::make_shared<TMultiPointTool>(kPolygonBeginPrompt, false));
   engine.RegisterTool(kToolFilledPolygon, std::make_shared<TMultiPointTool>(kFilledPolygonBeginPrompt, true));

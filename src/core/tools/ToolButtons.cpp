@@ -13,8 +13,8 @@ using A = TButtonAction;
 constexpr const char* kPointsPrompt = "Click a point at which to begin. Esc to quit.";
 
 const std::array<TToolButtonInfo, kToolButtonCount> kButtons = {{
-    {B::SelElementCMD, "SelElementCMD", kToolSelectElement, A::SelectTool, nullptr, "select elements", true},
-    {B::LineCMD, "LineCMD", kToolLine, A::SelectTool, nullptr, "draw lines", false},
+    {B::SelElementCMD, "SelElementCMD", kToolSelElement, A::SelectTool, nullptr, "select elements", true},
+    {B::LineCMD, "LineCMD", kLineTool, A::SelectTool, nullptr, "draw lines", false},
     {B::PolyCMD, "PolyCMD", kToolPolygon, A::SelectTool, kPointsPrompt, "draw polygons", false},
     {B::ArcCMD, "ArcCMD", kToolArc, A::SelectTool, "Click at the first end of the arc.  Esc to quit.",
      "draw arcs", false},
@@ -26,7 +26,7 @@ const std::array<TToolButtonInfo, kToolButtonCount> kButtons = {{
     {B::FillCMD, "FillCMD", kToolFilledPolygon, A::ToolDialog, kPointsPrompt, "filled polygons", false},
     {B::HideCMD, "HideCMD", kToolHide, A::SelectTool, nullptr, "hide", false},
     {B::PictureCMD, "PictureCMD", -1, A::InsertPicture, nullptr, "Insert Picture", false},
-    {B::SelGroupCMD, "SelGroupCMD", kToolSelectGroup, A::SelectTool,
+    {B::SelGroupCMD, "SelGroupCMD", kToolSelGroup, A::SelectTool,
      "Click a corner of a box to include elements to be selected.", "select group", true},
     {B::DimCMD, "DimCMD", kToolDimension, A::SelectTool, nullptr, "insert dimensions", false},
     {B::RectCMD, "RectCMD", kToolRectangle, A::SelectTool, nullptr, "draw rectangles", false},

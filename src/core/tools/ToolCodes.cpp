@@ -4,13 +4,13 @@ namespace plandera {
 
 int ValidDefaultTool(int code) {
   switch (code) {
-    case kToolLine:
-    case kToolSelectElement:
-    case kToolNone:
-    case kToolSelectGroup:
+    case kLineTool:
+    case kToolSelElement:
+    case kNoTool:
+    case kToolSelGroup:
       return code;
     default:
-      return kToolLine;
+      return kLineTool;
   }
 }
 

@@ -7,9 +7,12 @@
 namespace plandera {
 
 // The drawing-tool codes the engine switches between. They share their
-// numbering with the element types; codes 16, 23 and 25 are no element.
+// numbering with the element types; codes 16, 23 and 25 are no element. The
+// selection tools are kToolSelElement (15) and kToolSelGroup (17) of the element
+// types; the Line tool and "no tool" are named apart from the default-tool
+// values of the settings.
 enum TToolCode : int {
-  kToolLine = 0,
+  kLineTool = 0,
   kToolDimension = 1,
   kToolEllipse = 2,
   kToolRectangle = 3,
@@ -24,9 +27,7 @@ enum TToolCode : int {
   kToolHide = 12,
   kToolWindow = 13,
   kToolFigure = 14,
-  kToolSelectElement = 15,
-  kToolNone = 16,
-  kToolSelectGroup = 17,
+  kNoTool = 16,
   kToolMove = 18,
   kToolResize = 19,
   kToolCalcArea = 20,

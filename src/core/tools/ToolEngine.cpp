@@ -67,19 +67,19 @@ void TToolEngine::SetTool(int code) {
   firstPointPlaced_ = false;
   ResetReadouts();
   switch (code) {
-    case kToolLine:
-    case kToolNone:
+    case kLineTool:
+    case kNoTool:
       if (host().HasSelection()) {
         host().UnselectAll();
       }
-      pressedButton_ = code == kToolLine ? std::optional(TToolButton::LineCMD) : std::nullopt;
+      pressedButton_ = code == kLineTool ? std::optional(TToolButton::LineCMD) : std::nullopt;
       ShowPrompt();
       break;
-    case kToolSelectElement:
+    case kToolSelElement:
       pressedButton_ = TToolButton::SelElementCMD;
       ShowPrompt();
       break;
-    case kToolSelectGroup:
+    case kToolSelGroup:
       pressedButton_ = TToolButton::SelGroupCMD;
       ShowPrompt();
       break;

@@ -30,7 +30,7 @@ struct TToolOptions {
   bool ConnectLinesIfClose = true;      // "Connect Lines if Close"
   bool DrawLevelPlumbLines = true;      // "Draw Level Plumb Lines"
   bool TraditionalRightButton = false;  // "Right Mouse Button Usage" 1; 0 is conventional
-  int DefaultTool = kToolNone;          // "Default Drawing Tool" (0, 15, 16 or 17)
+  int DefaultTool = kNoTool;            // "Default Drawing Tool" (0, 15, 16 or 17)
 };
 
 // What the engine works on, all owned by the main window; any of them may be
@@ -190,8 +190,8 @@ class TToolEngine {
   TToolHost defaultHost_;
   std::map<int, std::shared_ptr<TToolHandler>> handlers_;
 
-  int tool_ = kToolNone;
-  int previousTool_ = kToolNone;
+  int tool_ = kNoTool;
+  int previousTool_ = kNoTool;
   bool inProgress_ = false;
   PixelPoint anchor_;
   PixelPoint current_;

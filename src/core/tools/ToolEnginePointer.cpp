@@ -13,7 +13,7 @@ constexpr int kLayerInvisibleFlashMs = 800;  // "Active Layer Invisible"
 }  // namespace
 
 bool TToolEngine::SnapsNow() const {
-  if (tool_ == kToolSelectElement) {
+  if (tool_ == kToolSelElement) {
     return false;
   }
   auto handler = HandlerPtr(tool_);
@@ -30,7 +30,7 @@ std::optional<TPressResult> TToolEngine::RightPressConventional(const TPointerEv
     return TPressResult{TPressOutcome::HiddenItems, event.Pixel, -1};
   }
   if (tool_ == kToolNewMove) {
-    SetTool(kToolNone);
+    SetTool(kNoTool);
     cursor_ = TToolCursor::Drawing;
     RedrawPlan();
     return TPressResult{TPressOutcome::Handled, event.Pixel, -1};
@@ -40,7 +40,7 @@ std::optional<TPressResult> TToolEngine::RightPressConventional(const TPointerEv
     return std::nullopt;
   }
   host().SelectOnly(hit);
-  SetTool(kToolSelectElement);
+  SetTool(kToolSelElement);
   cursor_ = TToolCursor::Arrow;
   PixelPoint at{event.Pixel.x + kMenuOffset, event.Pixel.y + kMenuOffset};
   return TPressResult{TPressOutcome::SelectionMenu, at, hit};

@@ -13,7 +13,7 @@ std::string Pick(bool second, const char* first, const char* other) {
 
 std::optional<std::string> DefaultToolPrompt(int tool, bool inProgress, bool placingFigure) {
   switch (tool) {
-    case kToolLine:
+    case kLineTool:
       return Pick(inProgress, "Click to begin drawing a line.", "Click to end drawing a line.");
     case kToolDimension:
       return Pick(inProgress, "Click the point from which to begin measuring.",
@@ -36,9 +36,9 @@ std::optional<std::string> DefaultToolPrompt(int tool, bool inProgress, bool pla
                   "Click on the opposite corner of the area to hide.");
     case kToolFigure:
       return "Left click to place figure.  Right click rotates.  + or - to resize.";
-    case kToolSelectElement:
+    case kToolSelElement:
       return "Click on the element to be selected.  Esc to quit.";
-    case kToolNone:
+    case kNoTool:
       return kIdlePrompt;
     case kToolMove:
       return Pick(placingFigure, "Move selection. Double click to anchor.",

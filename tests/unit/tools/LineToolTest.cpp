@@ -17,7 +17,7 @@ class LineToolTest : public test::ToolFixture {
 };
 
 TEST_F(LineToolTest, PressAndReleaseAtOnePixelStartsTheNextClickEnds) {
-  EXPECT_EQ(engine->tool(), kToolLine);
+  EXPECT_EQ(engine->tool(), kLineTool);
   EXPECT_EQ(engine->prompt(), "Click to begin drawing a line.");
   Click(100, 50);
   EXPECT_TRUE(engine->inProgress());
@@ -42,7 +42,7 @@ TEST_F(LineToolTest, PressAndReleaseAtOnePixelStartsTheNextClickEnds) {
   ASSERT_FALSE(warp.warps.empty());
   EXPECT_EQ(warp.warps.back(), (PixelPoint{130, 90}));
   EXPECT_EQ(engine->previousEnd(), (PixelPoint{130, 90}));
-  EXPECT_EQ(engine->tool(), kToolLine);  // the tool stays for the next line
+  EXPECT_EQ(engine->tool(), kLineTool);  // the tool stays for the next line
 }
 
 TEST_F(LineToolTest, PressDragReleaseStoresOneLine) {
@@ -203,12 +203,12 @@ TEST_F(LineToolTest, EscapeEndsASegmentOrCancelsTheTool) {
   MoveTo(60, 80);
   engine->Escape({60, 80});
   EXPECT_FALSE(engine->inProgress());
-  EXPECT_EQ(engine->tool(), kToolLine);
+  EXPECT_EQ(engine->tool(), kLineTool);
   EXPECT_EQ(plan.Count(), 0);
   EXPECT_FALSE(engine->bandShown());
 
   engine->Escape({60, 80});
-  EXPECT_EQ(engine->tool(), kToolNone);
+  EXPECT_EQ(engine->tool(), kNoTool);
   EXPECT_EQ(engine->prompt(), kIdlePrompt);
   EXPECT_EQ(engine->pressedButton(), std::nullopt);
   EXPECT_EQ(plan.Count(), 0);

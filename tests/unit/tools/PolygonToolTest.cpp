@@ -126,7 +126,7 @@ TEST_F(PolygonToolTest, EscapeDiscardsPointsThenCancelsTheTool) {
   EXPECT_EQ(engine->tool(), kToolPolygon);
   EXPECT_FALSE(engine->menuSkip());
   engine->Escape({60, 10});
-  EXPECT_EQ(engine->tool(), kToolNone);
+  EXPECT_EQ(engine->tool(), kNoTool);
   EXPECT_EQ(engine->prompt(), kIdlePrompt);
   EXPECT_EQ(plan.Count(), 0);
 }
@@ -143,7 +143,7 @@ TEST_F(PolygonToolTest, TraditionalRightPressFinishesFromThreePointsAndCancelsBe
   Press(100, 100, TMouseButton::Right);
   EXPECT_EQ(plan.Count(), 1);
   EXPECT_EQ(engine->marks().Count(), 0);
-  EXPECT_EQ(engine->tool(), kToolNone);
+  EXPECT_EQ(engine->tool(), kNoTool);
 }
 
 TEST_F(PolygonToolTest, ChangingToolTakesTheMarksOffTheScreen) {

@@ -12,12 +12,12 @@ using test::P;
 class ToolEngineTest : public test::ToolFixture {};
 
 TEST_F(ToolEngineTest, StartsWithTheDefaultToolAndTheIdlePrompt) {
-  EXPECT_EQ(engine->tool(), kToolNone);
+  EXPECT_EQ(engine->tool(), kNoTool);
   EXPECT_EQ(engine->prompt(), kIdlePrompt);
   TToolOptions options;
   options.DefaultTool = 7;  // not a default tool: the Line tool stands in
   TToolEngine other(TToolEnvironment{}, options);
-  EXPECT_EQ(other.tool(), kToolLine);
+  EXPECT_EQ(other.tool(), kLineTool);
   EXPECT_EQ(other.pressedButton(), TToolButton::LineCMD);
 }
 
@@ -52,7 +52,7 @@ TEST_F(ToolEngineTest, ConventionalRightPressOnAnElementSelectsItAndOpensTheSele
   EXPECT_EQ(result.Element, 0);
   EXPECT_EQ(result.MenuAt, (PixelPoint{70, 70}));
   EXPECT_EQ(host.selected, std::vector<int>{0});
-  EXPECT_EQ(engine->tool(), kToolSelectElement);
+  EXPECT_EQ(engine->tool(), kToolSelElement);
   EXPECT_EQ(engine->pressedButton(), TToolButton::SelElementCMD);
   EXPECT_EQ(engine->cursor(), TToolCursor::Arrow);
   EXPECT_EQ(engine->prompt(), "Click on the element to be selected.  Esc to quit.");
@@ -67,7 +67,7 @@ TEST_F(ToolEngineTest, ConventionalRightPressOnEmptySpaceEndsTheSegmentAndOpensT
   EXPECT_EQ(result.Outcome, TPressOutcome::ImageMenu);
   EXPECT_EQ(result.MenuAt, (PixelPoint{50, 60}));
   EXPECT_FALSE(engine->inProgress());
-  EXPECT_EQ(engine->tool(), kToolLine);
+  EXPECT_EQ(engine->tool(), kLineTool);
   EXPECT_EQ(plan.Count(), 0);
   EXPECT_TRUE(engine->menuSkip());
   engine->ImageMenuCommand();  // a menu command clears the skip
@@ -99,10 +99,10 @@ TEST_F(ToolEngineTest, TraditionalRightPressGoesToTheTool) {
   Press(60, 10, TMouseButton::Right);
   EXPECT_FALSE(engine->inProgress());
   EXPECT_EQ(plan.Count(), 0);
-  EXPECT_EQ(engine->tool(), kToolLine);
+  EXPECT_EQ(engine->tool(), kLineTool);
   // Esc (the repeat flag) with nothing in progress cancels the tool.
   engine->Escape({60, 10});
-  EXPECT_EQ(engine->tool(), kToolNone);
+  EXPECT_EQ(engine->tool(), kNoTool);
 }
 
 TEST_F(ToolEngineTest, PressAfterADoubleClickIsIgnoredOnce) {
@@ -152,7 +152,7 @@ TEST_F(ToolEngineTest, CloneRepeatsTheLastElementUntilTheSamePixelIsClickedTwice
   EXPECT_EQ(engine->tool(), kToolClone);
   Click(120, 50);
   EXPECT_EQ(plan.Count(), 4);
-  EXPECT_EQ(engine->tool(), kToolNone);
+  EXPECT_EQ(engine->tool(), kNoTool);
 }
 
 TEST_F(ToolEngineTest, ScalablePatternsNeedAZoomBelow256) {
@@ -161,7 +161,7 @@ TEST_F(ToolEngineTest, ScalablePatternsNeedAZoomBelow256) {
   ASSERT_EQ(prompter.shown().size(), 1u);
   EXPECT_EQ(prompter.last().heading, "Scale too great");
   EXPECT_EQ(prompter.last().text, "Plan scale is too great to display Scalable Patterns");
-  EXPECT_EQ(engine->tool(), kToolNone);
+  EXPECT_EQ(engine->tool(), kNoTool);
 
   view.Zoom = 255;
   host.dialogAnswer = kToolScaledFillPoly;
@@ -175,7 +175,7 @@ TEST_F(ToolEngineTest, CancelledToolDialogReturnsToTheDefaultTool) {
   engine->ToolButtonClick(TToolButton::LineCMD);
   host.dialogAnswer.reset();
   engine->ToolButtonClick(TToolButton::TextCMD);
-  EXPECT_EQ(engine->tool(), kToolNone);
+  EXPECT_EQ(engine->tool(), kNoTool);
   EXPECT_EQ(engine->pressedButton(), std::nullopt);
 }
 
@@ -183,7 +183,7 @@ TEST_F(ToolEngineTest, ToolButtonsDropTheSelectionExceptTheSelectionButtons) {
   host.selected = {3};
   engine->ToolButtonClick(TToolButton::SelGroupCMD);
   EXPECT_EQ(host.selected, std::vector<int>{3});
-  EXPECT_EQ(engine->tool(), kToolSelectGroup);
+  EXPECT_EQ(engine->tool(), kToolSelGroup);
   EXPECT_EQ(engine->prompt(), "Click a corner of a box to include elements to be selected.");
   engine->ToolButtonClick(TToolButton::HideCMD);
   EXPECT_TRUE(host.selected.empty());
@@ -195,7 +195,7 @@ TEST_F(ToolEngineTest, ToolButtonsDropTheSelectionExceptTheSelectionButtons) {
 TEST_F(ToolEngineTest, SetToolRemembersThePreviousToolExceptWhenLeavingReposition) {
   engine->ToolButtonClick(TToolButton::LineCMD);
   engine->ToolButtonClick(TToolButton::PolyCMD);
-  EXPECT_EQ(engine->previousTool(), kToolLine);
+  EXPECT_EQ(engine->previousTool(), kLineTool);
   engine->Reposition({300, 300});
   EXPECT_EQ(engine->tool(), kToolReposition);
   EXPECT_EQ(engine->prompt(), "Move cursor to new location to start drawing.");
@@ -252,15 +252,15 @@ TEST_F(ToolEngineTest, ToolsOfOtherPartsPlugInWithTheirOwnStagesAndBands) {
   engine->options().TraditionalRightButton = true;
   engine->ImageMenuCommand();
   Press(50, 30, TMouseButton::Right);
-  EXPECT_EQ(engine->tool(), kToolNone);
+  EXPECT_EQ(engine->tool(), kNoTool);
 }
 
 TEST(RubberBandShapeTest, ShapesByTool) {
-  EXPECT_EQ(BandShapeFor(kToolLine), TBandShape::Line);
+  EXPECT_EQ(BandShapeFor(kLineTool), TBandShape::Line);
   EXPECT_EQ(BandShapeFor(kToolScaledFillPoly), TBandShape::Line);
   EXPECT_EQ(BandShapeFor(kToolRectangle), TBandShape::CornerPolygon);
   EXPECT_EQ(BandShapeFor(kToolMagnify), TBandShape::Outline);
-  EXPECT_EQ(BandShapeFor(kToolSelectGroup), TBandShape::Box);
+  EXPECT_EQ(BandShapeFor(kToolSelGroup), TBandShape::Box);
   EXPECT_EQ(BandShapeFor(kToolWall), TBandShape::ToolDrawn);
   for (int tool : {7, 11, 15, 16, 19, 24, 30, 35, 38, 41}) {
     EXPECT_EQ(BandShapeFor(tool), TBandShape::None) << tool;

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+
+#include "app/view/PlanImageView.h"
+#include "core/tools/ToolEngine.h"
+
+class QKeyEvent;
+class QMouseEvent;
+
+namespace plandera {
+
+// The plan image (Image): shows the 1200 × 1200 plan bitmap in the scroll box
+// and turns Qt mouse and key events into the tool engine's plain events — the
+// button, what was held, and the bitmap pixel (the widget's own coordinates,
+// which the scroll box moves, never the view origin). It is the engine's pointer
+// warp: QCursor::setPos where the platform can move the pointer (X11); elsewhere
+// it declines and the engine works from the clicked points. Snapping is left to
+// the engine's snap hook, which it applies in its own order.
+class PlanImageWidget : public PlanImageView, public TPointerWarp {
+  Q_OBJECT
+
+ public:
+  explicit PlanImageWidget(QWidget* parent = nullptr);
+  ~PlanImageWidget() override;
+
+  // The engine the events go to (not owned); the widget becomes its pointer warp.
+  void SetEngine(TToolEngine* engine);
+  TToolEngine* engine() const { return engine_; }
+  // The snap module's hook, handed to the engine (nullptr: no snapping).
+  void SetSnapHook(const TSnapHook* snap);
+
+  bool WarpCursor(PixelPoint bitmapPoint) override;
+  // Whether QCursor::setPos moves the pointer on this platform.
+  static bool CanWarpPointer();
+
+  // The engine's shift state for Qt modifiers and held buttons.
+  static TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
+
+ signals:
+  // A conventional right press asks for imagePopup, or (on an element) popupSelected; bitmap pixels.
+  void imageMenuRequested(QPoint at);
+  void selectionMenuRequested(QPoint at, int element);
+  // Ctrl+Alt+Shift with a right press: show the hidden File items.
+  void hiddenItemsRequested();
+  // Prompt, read-outs, pressed button or pointer shape may have changed.
+  void engineStateChanged();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  TPointerEvent ToEvent(const QMouseEvent& event) const;
+  void HandlePress(const TPointerEvent& event);
+  // The pointer position over the image, for keys.
+  PixelPoint PointerPixel() const;
+  // After every event: repaint the bitmap, follow the engine's pointer shape, tell the window.
+  void Refresh();
+
+  TToolEngine* engine_ = nullptr;
+};
+
+}  // namespace plandera
