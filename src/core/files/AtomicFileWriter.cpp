@@ -50,7 +50,7 @@ void SyncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, size_t bufferSize)
-    : target_(std::move(target)), buffer_(bufferSize > 0 ? bufferSize : 1) {
+    : target_(std::move(target)), capacity_(bufferSize > 0 ? bufferSize : 1) {
   std::error_code ec;
   // Saving over a link writes the file it points to, not a new file in the link's place.
   if (std::filesystem::is_symlink(target_, ec)) {
@@ -83,6 +83,7 @@ AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, size_t bufferSi
   }
   fd_ = fd;
   temp_ = pattern;
+  buffer_ = std::make_unique_for_overwrite<uint8_t[]>(capacity_);
 }
 
 AtomicFileWriter::~AtomicFileWriter() {
@@ -104,7 +105,7 @@ int AtomicFileWriter::Flush() {
   if (used_ == 0) {
     return 0;
   }
-  int err = WriteAll(fd_, buffer_.data(), used_);
+  int err = WriteAll(fd_, buffer_.get(), used_);
   if (err != 0) {
     // Keep the temporary file at whole writes: what did not fit is dropped.
     if (::ftruncate(fd_, static_cast<off_t>(flushed_)) == 0) {
@@ -123,12 +124,12 @@ int AtomicFileWriter::Write(const void* data, size_t size) {
   if (fd_ < 0) {
     return openError_ != 0 ? openError_ : EBADF;
   }
-  if (used_ + size > buffer_.size()) {
+  if (used_ + size > capacity_) {
     if (int err = Flush(); err != 0) {
       return err;
     }
   }
-  if (size > buffer_.size()) {
+  if (size > capacity_) {
     int err = WriteAll(fd_, static_cast<const uint8_t*>(data), size);
     if (err != 0) {
       if (::ftruncate(fd_, static_cast<off_t>(flushed_)) == 0) {
@@ -139,7 +140,7 @@ int AtomicFileWriter::Write(const void* data, size_t size) {
     flushed_ += size;
     return 0;
   }
-  std::memcpy(buffer_.data() + used_, data, size);
+  std::memcpy(buffer_.get() + used_, data, size);
   used_ += size;
   ++pendingWrites_;
   return 0;

@@ -57,7 +57,8 @@ class AtomicFileWriter : public FileSink {
   int fd_ = -1;
   int mode_ = -1;
   int openError_ = 0;
-  std::vector<uint8_t> buffer_;
+  std::unique_ptr<uint8_t[]> buffer_;  // filled before it is read; never zeroed
+  size_t capacity_ = 0;
   size_t used_ = 0;
   int pendingWrites_ = 0;  // writes held in the buffer
   int lost_ = 0;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -100,13 +101,20 @@ Prepared PrepareFile(TRecs& plan, const std::filesystem::path& path, Prompter& p
   return Prepared::Ready;
 }
 
+// Whether two records hold the same layer-name field, all 11 bytes (a difference after the
+// name's length only costs a lookup that finds the name registered).
+bool SameLayerBytes(const TPlnRec& a, const TPlnRec& b) {
+  return std::memcmp(&a.Layer.Lname, &b.Layer.Lname, sizeof a.Layer.Lname) == 0;
+}
+
 // Appends the records of one chunk, checking picture links; counts the pictures.
 void AppendRecords(TRecs& plan, const uint8_t* bytes, size_t count, const std::filesystem::path& path,
                    Prompter& prompter, const PlanLoadOptions& options, const BrowsePicture& browse,
-                   int& pictures, std::optional<std::string>& lastLayer) {
+                   int& pictures) {
   for (size_t i = 0; i < count; ++i) {
-    auto element = std::make_unique<TRecObj>();
-    std::memcpy(&element->Rec, bytes + i * kRecordSize, kRecordSize);
+    TPlnRec read;
+    std::memcpy(&read, bytes + i * kRecordSize, kRecordSize);  // every byte of the record
+    auto element = std::make_unique<TRecObj>(read);
     TPlnRec& rec = element->Rec;
     if (rec.Task == 34) {
       ++pictures;
@@ -114,10 +122,10 @@ void AppendRecords(TRecs& plan, const uint8_t* bytes, size_t count, const std::f
         plan.Modified = true;
       }
     }
-    std::string_view layer = rec.Layer.Lname.View();
-    if (!lastLayer || *lastLayer != layer) {  // runs of one layer register once
-      plan.Layers().RegisterName(layer);
-      lastLayer = std::string(layer);
+    // Runs of elements on one layer register it once.
+    const TRecObj* previous = plan.Item(plan.Count() - 1);
+    if (previous == nullptr || !SameLayerBytes(previous->Rec, rec)) {
+      plan.Layers().RegisterName(rec.Layer.Lname.View());
     }
     plan.Append(std::move(element));
   }
@@ -151,7 +159,13 @@ bool LoadPlan(TRecs& plan, const std::filesystem::path& path, Prompter& prompter
     plan.FileName.clear();
     return false;
   }
-  std::vector<uint8_t> buffer(kChunkRecords * kRecordSize);
+  // A small plan needs no more than its own size of buffer.
+  std::error_code ec;
+  const uintmax_t fileSize = std::filesystem::file_size(path, ec);
+  const uintmax_t chunk = kChunkRecords * kRecordSize;
+  const size_t records =
+      ec || fileSize >= chunk ? kChunkRecords : static_cast<size_t>(fileSize) / kRecordSize + 1;
+  std::vector<uint8_t> buffer(records * kRecordSize);  // whole records, so none is split between reads
   ssize_t got = file.Read(buffer.data(), kRecordSize);
   if (got != kRecordSize) {
     int code = got < 0 ? static_cast<int>(-got) : kReadPastEnd;
@@ -169,7 +183,6 @@ bool LoadPlan(TRecs& plan, const std::filesystem::path& path, Prompter& prompter
   plan.FreeAll();
   BrowsePicture browse = options.browsePicture ? options.browsePicture : BrowsePictureWith(prompter);
   int pictures = 0;
-  std::optional<std::string> lastLayer;
   for (int index = 1;;) {
     got = file.Read(buffer.data(), buffer.size());
     if (got < 0) {
@@ -178,7 +191,7 @@ bool LoadPlan(TRecs& plan, const std::filesystem::path& path, Prompter& prompter
       return false;
     }
     size_t whole = static_cast<size_t>(got) / kRecordSize;  // a partial last record is skipped
-    AppendRecords(plan, buffer.data(), whole, path, prompter, options, browse, pictures, lastLayer);
+    AppendRecords(plan, buffer.data(), whole, path, prompter, options, browse, pictures);
     index += static_cast<int>(whole);
     if (static_cast<size_t>(got) < buffer.size()) {
       break;

@@ -1,0 +1,139 @@
+// Saving and loading a 100,000-element plan (32 MB) against writing and reading the same
+// bytes raw: the save should stay within twice the raw write, the load within twice the raw read.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/files/LoadPlan.h"
+#include "core/files/SavePlan.h"
+
+namespace plandera {
+namespace {
+
+constexpr int kElements = 100000;
+
+// Swallows every message; the benchmark plans raise none.
+class SilentPrompter : public Prompter {
+ public:
+  Answer Ask(const std::string&, const std::string&, Buttons) override { return Answer::Ok; }
+  int Choose(const std::string&, const std::string&, const std::vector<std::string>&) override { return -1; }
+  std::optional<std::string> Input(const std::string&, const std::string&, const std::string&, int) override {
+    return std::nullopt;
+  }
+  void Flash(const std::string&, int) override {}
+  std::optional<std::string> ChooseOpenFile(const FileChoice&) override { return std::nullopt; }
+  std::optional<std::string> ChooseSaveFile(const FileChoice&) override { return std::nullopt; }
+};
+
+struct Fixture {
+  std::filesystem::path folder;
+  TRecs plan;
+  std::vector<uint8_t> bytes;  // the saved file
+
+  Fixture() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "plandera-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+      std::abort();
+    }
+    folder = pattern;
+    const char* layers[] = {"Base Layer", "Walls", "Electric", "Plumbing"};
+    for (int i = 0; i < kElements; ++i) {
+      auto element = std::make_unique<TRecObj>();
+      TPlnRec& rec = element->Rec;
+      rec.Task = static_cast<uint8_t>(i % 3 == 0 ? 10 : 0);
+      rec.BegPt = {i % 1000, i / 1000};
+      rec.EndPt = {i % 1000 + 320, i / 1000 + 640};
+      rec.ln.Mode = 4;
+      rec.Layer.Lname.SetBytes(layers[(i / 50) % 4]);
+      rec.Fill.Index = -1;
+      rec.Kind = 1;
+      plan.Append(std::move(element));
+    }
+    plan.DrawArea = 32;
+    plan.ZoomOut = 64;
+    SilentPrompter prompter;
+    PlanSaveState state;
+    SavePlan(plan, folder / "plan.pln", prompter, {}, state);
+    bytes.resize(std::filesystem::file_size(folder / "plan.pln"));
+    int fd = ::open((folder / "plan.pln").c_str(), O_RDONLY);
+    if (fd < 0 || ::read(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+      std::abort();
+    }
+    ::close(fd);
+  }
+  ~Fixture() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  }
+};
+
+Fixture& Shared() {
+  static Fixture fixture;
+  return fixture;
+}
+
+void BM_SavePlan(benchmark::State& state) {
+  Fixture& f = Shared();
+  SilentPrompter prompter;
+  PlanSaveState saveState;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(SavePlan(f.plan, f.folder / "saved.pln", prompter, {}, saveState));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.bytes.size()));
+}
+
+// The same bytes written in one go and synced, as a save must be.
+void BM_RawWrite(benchmark::State& state) {
+  Fixture& f = Shared();
+  const auto path = f.folder / "raw.pln";
+  for (auto _ : state) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    benchmark::DoNotOptimize(::write(fd, f.bytes.data(), f.bytes.size()));
+    ::fsync(fd);
+    ::close(fd);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.bytes.size()));
+}
+
+void BM_LoadPlan(benchmark::State& state) {
+  Fixture& f = Shared();
+  SilentPrompter prompter;
+  PlanLoadOptions options;
+  options.checkReadOnly = false;
+  for (auto _ : state) {
+    auto plan = std::make_unique<TRecs>();
+    benchmark::DoNotOptimize(LoadPlan(*plan, f.folder / "plan.pln", prompter, options));
+    state.PauseTiming();
+    plan->FreeAll();
+    plan.reset();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.bytes.size()));
+}
+
+// The same bytes read in one go into a buffer.
+void BM_RawRead(benchmark::State& state) {
+  Fixture& f = Shared();
+  std::vector<uint8_t> buffer(f.bytes.size());
+  for (auto _ : state) {
+    int fd = ::open((f.folder / "plan.pln").c_str(), O_RDONLY);
+    benchmark::DoNotOptimize(::read(fd, buffer.data(), buffer.size()));
+    ::close(fd);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.bytes.size()));
+}
+
+BENCHMARK(BM_RawWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SavePlan)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadPlan)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace plandera
