@@ -6,6 +6,8 @@
 #include <charconv>
 #include <memory>
 
+#include "core/elements/ExtentContext.h"
+#include "core/files/DrawingAreaCheck.h"
 #include "core/files/LoadPlan.h"
 #include "core/files/PlanFileErrors.h"
 #include "core/model/Recs.h"
@@ -128,9 +130,12 @@ int ExportPlanPng(const ExportPngRequest& request, std::ostream& err) {
     return 1;
   }
   const DrawingUnits units = UnitsOfPlan(header.metricMode);
+  ExtentContext extents;
+  extents.unitsPerInch = units.unitsPerInch();
+  CheckDrawingArea(plan, units, extents);
+
   TRenderContext ctx;
-  ctx.Zoom = request.zoom.value_or(plan.DrawArea >= 1 ? plan.DrawArea
-                                                      : ModeConstantsFor(units.mode()).InitialDrawingArea);
+  ctx.Zoom = request.zoom.value_or(std::max(plan.DrawArea, 1));
   ctx.BlackAndWhite = request.blackAndWhite;
   ctx.Mode = units.mode();
   const QImage image = RenderPlanBitmap(plan, ctx);

@@ -30,8 +30,8 @@ std::optional<ExportPngRequest> ParseExportPngArguments(const std::vector<std::s
 QImage RenderPlanBitmap(TRecs& plan, TRenderContext& ctx);
 
 // Loads the plan as --record-info does (no questions; missing picture files are
-// kept as they are), draws it at the zoom asked for or at its drawing-area value
-// (the mode's default one when the plan holds none), and writes the bitmap as PNG
+// kept as they are; the drawing-area values checked), draws it at the zoom
+// asked for or at its drawing-area value, and writes the bitmap as PNG
 // (through a temporary file, so a failed write leaves an older file intact).
 // 0 on success; 1 with the message on err when the plan cannot be loaded or the
 // picture cannot be written.

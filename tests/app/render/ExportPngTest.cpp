@@ -31,10 +31,10 @@ TPlnRec LineRec(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t color) {
 
 // A USA plan at the default drawing area (32 plan units per pixel): a red line
 // from pixel (10, 10) to (100, 10) and a blue one below it.
-std::filesystem::path SavedPlan(const test::TempDir& dir) {
+std::filesystem::path SavedPlan(const test::TempDir& dir, int32_t drawArea = 32) {
   TRecs plan;
-  plan.DrawArea = 32;
-  plan.ZoomOut = 64;
+  plan.DrawArea = drawArea;
+  plan.ZoomOut = drawArea * 2;
   plan.Append(std::make_unique<TRecObj>(LineRec(320, 320, 3200, 320, 9)));
   plan.Append(std::make_unique<TRecObj>(LineRec(320, 960, 3200, 960, 0xFF0000)));
   const auto path = dir / "House.pln";
@@ -79,6 +79,26 @@ TEST(ExportPng, DrawsThePlanAtItsDrawingAreaZoomOrTheOneAskedFor) {
   ASSERT_EQ(RunCommand({"--export-png", png.string(), plan.string(), "--bw", "--zoom", "32"}), 0);
   EXPECT_EQ(PixelOf(png, 50, 10), 0x000000u);
   EXPECT_EQ(PixelOf(png, 50, 30), 0x000000u);
+}
+
+// A plan whose drawing-area value is not one of the table's gets one that holds it.
+TEST(ExportPng, ADamagedDrawingAreaIsCheckedBeforeDrawing) {
+  test::TempDir dir;
+  const auto plan = SavedPlan(dir, 0);
+  const auto png = dir / "out.png";
+  ASSERT_EQ(RunCommand({"--export-png", png.string(), plan.string()}), 0);
+  QImage image(QString::fromStdString(png.string()));
+  int red = 0;
+  int redAtTheRightEdge = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const bool isRed = (image.pixel(x, y) & 0xFFFFFF) == 0xFF0000u;
+      red += isRed ? 1 : 0;
+      redAtTheRightEdge += isRed && x == image.width() - 1 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(red, 0);
+  EXPECT_EQ(redAtTheRightEdge, 0);  // the whole line fits: not drawn at one plan unit per pixel
 }
 
 TEST(ExportPng, FailuresAnswerTheirExitCodes) {
