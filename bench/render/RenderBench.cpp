@@ -53,8 +53,9 @@ class NullSurface final : public TSurface {
 };
 
 // A plan of lines, rectangles and five-sided polygons spread over the drawing
-// area, each up to about 60 pixels across, in a few colours and widths.
-std::unique_ptr<TRecs> MakePlan(int count, int zoom) {
+// area, each up to about 60 pixels across, in a few colours; every fifth is
+// 3 pixels wide unless the plan is all thin lines.
+std::unique_ptr<TRecs> MakePlan(int count, int zoom, bool someWide = true) {
   std::mt19937 random(42);
   std::uniform_int_distribution<int> position(0, kBitmap * zoom);
   std::uniform_int_distribution<int> extent(-30 * zoom, 30 * zoom);
@@ -65,7 +66,7 @@ std::unique_ptr<TRecs> MakePlan(int count, int zoom) {
     TPlnRec rec = BlankRecord();
     rec.Task = i % 3 == 0 ? dtLine : (i % 3 == 1 ? dtRectangle : dtPolygon);
     rec.Kind = 1;
-    rec.ln.width = i % 5 == 0 ? 3 : 1;
+    rec.ln.width = someWide && i % 5 == 0 ? 3 : 1;
     rec.ln.Mode = 4;
     rec.ln.color = colours[i % 6];
     rec.Layer.id = 1;
@@ -123,6 +124,22 @@ void BM_DrawPlanWithoutPainting(benchmark::State& state) {
   benchmark::DoNotOptimize(surface.shapes_);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+// The same plans with every pen 1 pixel wide: how much the wide pens cost.
+void BM_DrawPlanOnBitmapThinPens(benchmark::State& state) {
+  const int zoom = DefaultZoom();
+  auto plan = MakePlan(static_cast<int>(state.range(0)), zoom, false);
+  QImage image(kBitmap, kBitmap, QImage::Format_RGB32);
+  QPainterSurface surface(image);
+  TRenderContext ctx;
+  ctx.Zoom = zoom;
+  for (auto _ : state) {
+    DrawPlan(*plan, surface, ctx);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DrawPlanOnBitmapThinPens)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_DrawPlanWithoutPainting)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
