@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "PlansTestSupport.h"
+#include "core/plans/KeptView.h"
 
 namespace plandera {
 namespace {
@@ -43,6 +44,22 @@ TEST(OpenPlanCommandsTest, NewNumbersUnnamedPlansOneAfterTheOther) {
   ASSERT_TRUE(f.commands.SwitchTo(0));
   EXPECT_EQ(f.view.DrawingArea, 32);
   EXPECT_EQ(f.fileName, "Unnamed Plan 1");
+}
+
+TEST(OpenPlanCommandsTest, AModeChosenInTheDrawingAreaDialogBelongsToTheNewPlanOnly) {
+  PlansFixture f;
+  f.NewPlan();
+  f.window.whileChoosingArea = [&f] { ApplyKeptMode(f.units, f.view, 1); };
+  f.window.drawingArea = 4;  // metric 50
+  f.NewPlan();
+  EXPECT_EQ(f.plans.Current().KeptMetricMode, 1);
+  EXPECT_EQ(f.plans.Current().DrawArea, 50);
+  EXPECT_EQ(f.view.Zoom, 50);
+  f.window.whileChoosingArea = nullptr;
+  ASSERT_TRUE(f.commands.SwitchTo(0));
+  EXPECT_FALSE(f.units.metric());
+  EXPECT_EQ(f.plans.At(0).KeptMetricMode, 0);
+  EXPECT_EQ(f.view.DrawingArea, 32);
 }
 
 TEST(OpenPlanCommandsTest, NewNotConfirmedChangesNothing) {

@@ -34,6 +34,9 @@ int FirstTask(const TRedoList& redo) {
 
 std::optional<int> FakePlanWindow::ChooseDrawingArea(bool onlyPlanIsEmpty) {
   log.push_back(onlyPlanIsEmpty ? "drawing area (only plan empty)" : "drawing area");
+  if (whileChoosingArea) {
+    whileChoosingArea();
+  }
   return drawingArea;
 }
 

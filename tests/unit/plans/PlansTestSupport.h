@@ -35,7 +35,8 @@ class FakePlanWindow : public PlanWindow {
  public:
   explicit FakePlanWindow(ScriptedPrompter& prompter) : prompter_(prompter) {}
 
-  std::optional<int> drawingArea = 5;  // table index the drawing-area dialog answers
+  std::optional<int> drawingArea = 5;       // table index the drawing-area dialog answers
+  std::function<void()> whileChoosingArea;  // what the user does in that dialog (a mode switch)
   // Save As: answers whether it saved; by default it names the plan and clears its flag.
   std::function<bool(TRecs&)> saveAs;
   // Loading: fills the plan and answers record 0's drawing mode, or nothing on failure.
