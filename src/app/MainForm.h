@@ -1,15 +1,153 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+
+#include "app/mainwindow/AppState.h"
+#include "core/plans/OpenPlanCommands.h"
+#include "core/plans/PlanWindow.h"
+#include "core/tools/ToolSeams.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QToolBar;
 
 namespace plandera {
 
-// The program's main window.
-class TMainForm : public QMainWindow {
+class ImageScrollBox;
+class PlanImage;
+class RulerWidget;
+class ViewNavigation;
+class ZoomBoxPanel;
+
+// The program's main window: the menus, tool bars, status bar, rulers and the plan image around
+// the program's state (AppState). It is the window the plan commands and the tool engine talk to
+// (PlanWindow, TToolHost); the menu handlers live in separate files by menu.
+class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   Q_OBJECT
 
  public:
-  explicit TMainForm(QWidget* parent = nullptr);
+  // The prompter shows every message; the folders are worked out before the window exists.
+  TMainForm(Prompter& prompter, AppFolders folders, QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  AppState& state() { return *state_; }
+  OpenPlanCommands& planCommands() { return commands_; }
+  PlanImage* planImage() const { return image_; }
+  // A menu item by its control name ("NewCMD", "Hist0", "PrintRecInfo1"…), or nullptr.
+  QAction* action(const QString& name) const;
+  // The names of the items whose commands are not built yet (always disabled).
+  QStringList pendingItems() const;
+  QString promptText() const;
+  QString countText() const;
+  // Opens a written document (the record dump) in the desktop's viewer; replaceable by tests.
+  std::function<bool(const QString& path)> openDocument;
+
+  // Start-up loading: a plan named on the command line (containing ".PLN"), else the
+  // "Load on Startup" choice (the start-up dialog when 3). Answers false when the start-up
+  // dialog was closed without a choice (the program ends).
+  bool RunStartupLoading(const QStringList& arguments);
+
+  // The commands of the menus and buttons.
+  void NewClick();
+  void OpenClick();
+  void OpenPath(const std::string& path);
+  void SaveClick();
+  void SaveAsClick();
+  void CloseClick();
+  void DeleteClick();
+  void HistClick(int index);
+  void PrintRecInfoClick();
+  void UndoClick();
+  void RedoClick();
+  void RedrawClick();
+  void ShowHiddenFileItems();
+  void ToggleBlackAndWhite(bool fullColorItem);
+  void AdvanceLineStyle();
+  void SetLineStyle(int style);
+  void ChooseDrawingColor();
+  void SwitchModeClick(bool metric);
+
+  // PlanWindow.
+  std::optional<int> ChooseDrawingArea(bool onlyPlanIsEmpty) override;
+  SwitchPlnChoice AskAlreadyLoaded(const std::string& path) override;
+  bool SaveAs(TRecs& plan) override;
+  std::optional<uint8_t> LoadPlanFile(TRecs& plan, const std::string& path) override;
+  void EndToolInProgress() override;
+  void ShowCurrentPlan() override;
+  void ShowEmptyState() override;
+  void RebuildWindowMenu() override;
+  void ShowPrompt(const std::string& text) override;
+  void ElementUndone() override;
+  void ElementRedone() override;
+
+  // TToolHost.
+  void ElementAdded() override;
+  void PlanRedrawn() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void BuildLayout();
+  void BuildMenus();
+  void BuildFileMenu(QMenu* menu);
+  void BuildEditMenu(QMenu* menu);
+  void BuildOptionsMenu(QMenu* menu);
+  void BuildViewMenu(QMenu* menu);
+  void BuildToolsMenu(QMenu* menu);
+  void BuildOtherMenus();
+  void BuildToolBars();
+  void BuildStatusBar();
+  QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> handler = {});
+  QAction* AddPending(QMenu* menu, const QString& name, const QString& caption);
+  void EnableFileMenu();
+  void EnableEditMenu();
+  void EnableViewMenu();
+  void EnableOptionsMenu();
+  void EnableToolsMenu();
+  void EnableCommands();
+  void RebuildRecentMenu();
+  void AddRecent(const std::string& path);
+  void ToggleView(const QString& name);
+  void ApplyViewSettings();
+  void SaveSettingsGroup(SettingsGroup group);
+
+  void RedrawPlan();
+  void RefreshCaption();
+  void RefreshCount();
+  void RefreshStatus();
+  void RefreshLineSample();
+  void RefreshAfterZoom();
+  void FinishClosing();
+
+  std::unique_ptr<AppState> state_;
+  OpenPlanCommands commands_;
+  std::map<QString, QAction*> actions_;
+  std::set<QString> pending_;
+  QMenu* fileMenu_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
+  QMenu* windowMenu_ = nullptr;
+  QToolBar* topBar_ = nullptr;
+  QToolBar* toolBar_ = nullptr;
+  QWidget* rulerRow_ = nullptr;
+  RulerWidget* topRuler_ = nullptr;
+  RulerWidget* leftRuler_ = nullptr;
+  ZoomBoxPanel* zoomBox_ = nullptr;
+  ImageScrollBox* scrollBox_ = nullptr;
+  PlanImage* image_ = nullptr;
+  ViewNavigation* navigation_ = nullptr;
+  QLabel* prompt_ = nullptr;
+  QWidget* status_ = nullptr;
+  std::map<QString, QLabel*> labels_;
+  bool closingChecked_ = false;
 };
 
 }  // namespace plandera

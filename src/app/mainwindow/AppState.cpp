@@ -1,0 +1,78 @@
+#include "app/mainwindow/AppState.h"
+
+#include <algorithm>
+
+#include "core/elements/PlainBuilders.h"
+
+namespace plandera {
+
+SurfacePen LineStylePen(int style, ColorRef color) {
+  static constexpr struct {
+    int width;
+    TPenStyle style;
+  } kPens[kLineStyleCount] = {{1, psSolid}, {3, psSolid}, {5, psSolid}, {1, psDash},
+                              {1, psDot},   {1, psDashDot}, {1, psDashDotDot}};
+  const auto& pen = kPens[std::clamp(style, 0, kLineStyleCount - 1)];
+  return SurfacePen{color, pen.width, pen.style, pmCopy};
+}
+
+namespace {
+
+QImage MakeBitmap() {
+  QImage image(kBitmapSize, kBitmapSize, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  return image;
+}
+
+}  // namespace
+
+AppState::AppState(Prompter& prompterIn, AppFolders foldersIn)
+    : prompter(prompterIn),
+      folders(std::move(foldersIn)),
+      settingsFile(SettingsFile::PathFor(folders.dataRoot, "plandera")),
+      settings(MakeBuiltInSettings(SettingsPlaces{folders.dataRoot, folders.programFolder, ""})),
+      view(NewViewState(units)),
+      plans(CurrentPlanContext{fileName, units, view, settings.SnapGrid, selection}),
+      bitmap(MakeBitmap()),
+      surface(bitmap),
+      files(prompterIn, PlanFolders{folders.dataRoot}) {
+  RegisterPlainBuilders(builders);
+  engine = MakeToolEngine(EngineParts{&surface, &render, &view, &units, &prompter, &builders});
+}
+
+void AppState::SyncRender() {
+  render.Zoom = std::max(view.Zoom, 1);
+  render.ViewOrigin = view.Origin;
+  render.Mode = units.mode();
+  render.Selection = &selection;
+  render.PlanShown = planLoaded();
+  render.UserName = settings.General.UserName;
+  render.BlackAndWhite = settings.View.BlackAndWhite;
+}
+
+void AppState::SyncEngine() {
+  SetEnginePlan(*engine, planLoaded() ? &plans.Current() : nullptr);
+}
+
+void AppState::ApplyDrawingPen() {
+  const SurfacePen pen = LineStylePen(lineStyle, static_cast<ColorRef>(settings.Drawing.LineColor) & 0xFFFFFF);
+  surface.SetPen(pen);
+  render.DrawingPen = pen;
+}
+
+void AppState::ApplySettings() {
+  SetEngineOptions(*engine, EngineOptionValues{settings.Drawing.ConnectLinesIfClose, settings.Drawing.DrawLevelPlumbLines,
+                                                settings.Drawing.RightMouseButtonUsage,
+                                                ValidatedDefaultTool(settings.Drawing.DefaultDrawingTool)});
+  PlanFilePreferences& prefs = files.preferences();
+  prefs.backUpPriorToSave = settings.General.BackUpPriorToSave;
+  prefs.checkReadonlyAttribute = settings.General.CheckReadonlyAttribute;
+  prefs.promptOnShutdown = settings.General.PromptOnShutdown;
+  prefs.keepImagesInMemory = settings.General.KeepBitmapImagesInMemory;
+  files.loadExtras().checkReadOnly = settings.General.CheckReadonlyAttribute;
+  units.ShowMMDesignations = settings.General.ShowMMDesignations;
+  units.ZeroDegreesAtTop = settings.General.ZeroDegreesAtTop;
+  units.ClockwiseRotation = settings.General.ClockwiseRotation;
+}
+
+}  // namespace plandera

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QImage>
+#include <memory>
+#include <string>
+
+#include "app/mainwindow/AppFolders.h"
+#include "app/mainwindow/RecentFiles.h"
+#include "core/elements/ElementBuilder.h"
+#include "core/files/PlanFileCommands.h"
+#include "core/model/SelectedNumList.h"
+#include "core/plans/PRecs.h"
+#include "core/render/RenderContext.h"
+#include "core/settings/Settings.h"
+#include "core/settings/SettingsFile.h"
+#include "app/mainwindow/ToolEngineLink.h"
+#include "core/units/DrawingUnits.h"
+#include "core/view/ViewState.h"
+#include "qt/surface/QPainterSurface.h"
+
+namespace plandera {
+
+class Prompter;
+
+// The line styles of the status bar's sample and the Spacebar, 0..6.
+inline constexpr int kLineStyleCount = 7;
+// The plan canvas pen of a line style and colour.
+SurfacePen LineStylePen(int style, ColorRef color);
+
+// Everything the running program keeps, owned by the main window and passed to what needs it:
+// the folders and settings, the drawing units and view, the open plans, the renderer's context,
+// the screen bitmap and its surface, the element builders and tool engine, the plan-file commands
+// and the recent files. Members are declared in the order they depend on each other.
+struct AppState {
+  AppState(Prompter& prompter, AppFolders folders);
+  AppState(const AppState&) = delete;
+  AppState& operator=(const AppState&) = delete;
+
+  Prompter& prompter;
+  AppFolders folders;
+  SettingsFile settingsFile;
+  TSettings settings;
+  DrawingUnits units;
+  ViewState view;
+  std::string fileName;
+  TSelectedNumList selection;
+  TPRecs plans;
+  TRenderContext render;
+  QImage bitmap;
+  QPainterSurface surface;
+  TElementBuilders builders;
+  EnginePtr engine;
+  PlanFileCommands files;
+  RecentFiles recent;
+
+  // Display state of the main window.
+  int lineStyle = 0;
+  bool hiddenFileItemsShown = false;
+  bool firstRun = false;
+
+  bool planLoaded() const { return !plans.IsEmptyState(); }
+  std::filesystem::path RecentFilesPath() const { return folders.dataRoot / RecentFiles::kFileName; }
+  // The renderer's context in step with the view, the mode and the selection.
+  void SyncRender();
+  // The engine works on the current plan, or on none in the empty state.
+  void SyncEngine();
+  // The drawing colour ("Line Color") and line style as the plan canvas pen.
+  void ApplyDrawingPen();
+  // Settings that other objects copy at start and after the preferences.
+  void ApplySettings();
+};
+
+}  // namespace plandera

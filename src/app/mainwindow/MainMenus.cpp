@@ -1,0 +1,259 @@
+// The main menu tree of TMainForm: every item of the program, named as its control. Items whose
+// commands are not built yet are present and disabled (AddPending).
+#include <QMenuBar>
+
+#include "app/MainForm.h"
+
+namespace plandera {
+
+QAction* TMainForm::AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> handler) {
+  QAction* item = menu->addAction(caption);
+  item->setObjectName(name);
+  actions_[name] = item;
+  if (handler) {
+    connect(item, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+  }
+  return item;
+}
+
+QAction* TMainForm::AddPending(QMenu* menu, const QString& name, const QString& caption) {
+  QAction* item = AddItem(menu, name, caption);
+  item->setEnabled(false);
+  pending_.insert(name);
+  return item;
+}
+
+void TMainForm::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  fileMenu_ = bar->addMenu(QStringLiteral("&File"));
+  fileMenu_->setObjectName(QStringLiteral("File1"));
+  BuildFileMenu(fileMenu_);
+  QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+  edit->setObjectName(QStringLiteral("Edit1"));
+  BuildEditMenu(edit);
+  QMenu* options = bar->addMenu(QStringLiteral("&Options"));
+  options->setObjectName(QStringLiteral("Options1"));
+  BuildOptionsMenu(options);
+  QMenu* view = bar->addMenu(QStringLiteral("&View"));
+  view->setObjectName(QStringLiteral("View1"));
+  BuildViewMenu(view);
+  BuildOtherMenus();
+}
+
+void TMainForm::BuildFileMenu(QMenu* menu) {
+  AddItem(menu, QStringLiteral("New1"), QStringLiteral("&New"), [this] { NewClick(); })
+      ->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+  AddItem(menu, QStringLiteral("Open1"), QStringLiteral("&Open"), [this] { OpenClick(); })
+      ->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+  AddItem(menu, QStringLiteral("Close1"), QStringLiteral("&Close"), [this] { CloseClick(); });
+  AddItem(menu, QStringLiteral("Delete1"), QStringLiteral("&Delete"), [this] { DeleteClick(); });
+  menu->addSeparator();
+  recentMenu_ = menu->addMenu(QStringLiteral("Recent &Files..."));
+  recentMenu_->setObjectName(QStringLiteral("RecentFiles1"));
+  actions_[QStringLiteral("RecentFiles1")] = recentMenu_->menuAction();
+  AddPending(menu, QStringLiteral("SearchforPlanFiles1"), QStringLiteral("Search for Plan Files"));
+  menu->addSeparator();
+  AddItem(menu, QStringLiteral("Save1"), QStringLiteral("&Save"), [this] { SaveClick(); })
+      ->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+  AddItem(menu, QStringLiteral("SaveAs1"), QStringLiteral("Save &As"), [this] { SaveAsClick(); });
+  AddPending(menu, QStringLiteral("MakeBackup1"), QStringLiteral("Make a &Backup of Current Plan"));
+  menu->addSeparator();
+  QMenu* exportMenu = menu->addMenu(QStringLiteral("&Export"));
+  exportMenu->setObjectName(QStringLiteral("Export1"));
+  actions_[QStringLiteral("Export1")] = exportMenu->menuAction();
+  AddPending(exportMenu, QStringLiteral("ExportDXF1"), QStringLiteral("DXF File"));
+  AddPending(exportMenu, QStringLiteral("ExportEMF1"), QStringLiteral("EMF (Enhanced Metafile)"));
+  AddPending(exportMenu, QStringLiteral("ExportBMP1"), QStringLiteral("BMP Bitmap"));
+  AddPending(exportMenu, QStringLiteral("ExportGIF1"), QStringLiteral("GIF Image"));
+  AddPending(exportMenu, QStringLiteral("ExportJPG1"), QStringLiteral("JPG Image"));
+  QAction* import = AddPending(menu, QStringLiteral("Import1"), QStringLiteral("&Import"));
+  import->setVisible(false);
+  menu->addSeparator();
+  AddPending(menu, QStringLiteral("PrintCurrentPlan1"), QStringLiteral("&Print Current Plan"));
+  AddPending(menu, QStringLiteral("PrintCurrentSelection1"), QStringLiteral("Print Current Se&lection"));
+  AddPending(menu, QStringLiteral("PrintSnapshot1"), QStringLiteral("Print Snapshot"));
+  AddPending(menu, QStringLiteral("PrinterSetup1"), QStringLiteral("P&rinter Setup"));
+  AddItem(menu, QStringLiteral("PrintRecInfo1"), QStringLiteral("Print Plan Record Info"),
+          [this] { PrintRecInfoClick(); })
+      ->setVisible(false);
+  menu->addSeparator();
+  AddPending(menu, QStringLiteral("SaveSelectedtoClipFile1"), QStringLiteral("Save Selected to Clip File"));
+  AddPending(menu, QStringLiteral("LoadClipFile1"), QStringLiteral("Load Clip File"));
+  AddPending(menu, QStringLiteral("DeleteClipFile1"), QStringLiteral("Delete Clip File"));
+  menu->addSeparator();
+  AddItem(menu, QStringLiteral("Exit1"), QStringLiteral("E&xit"), [this] { close(); });
+  connect(menu, &QMenu::aboutToShow, this, &TMainForm::EnableFileMenu);
+  RebuildRecentMenu();
+}
+
+void TMainForm::BuildEditMenu(QMenu* menu) {
+  AddItem(menu, QStringLiteral("Undo1"), QStringLiteral("&Undo"), [this] { UndoClick(); })
+      ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+  AddItem(menu, QStringLiteral("Redo1"), QStringLiteral("&Redo"), [this] { RedoClick(); })
+      ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Y")));
+  menu->addSeparator();
+  AddPending(menu, QStringLiteral("SelectAll1"), QStringLiteral("Select &All Visible Elements"));
+  AddPending(menu, QStringLiteral("SelectbyType1"), QStringLiteral("Select by Element &Type"));
+  AddPending(menu, QStringLiteral("UnselectAll1"), QStringLiteral("U&nselect All Elements"));
+  menu->addSeparator();
+  AddPending(menu, QStringLiteral("CutToBuffer1"), QStringLiteral("Cu&t   selected group  to Buffer"));
+  AddPending(menu, QStringLiteral("CopyToBuffer1"), QStringLiteral("&Copy   selected group  to Buffer"));
+  AddPending(menu, QStringLiteral("PasteFromBuffer1"), QStringLiteral("&Paste From Buffer"));
+  AddPending(menu, QStringLiteral("MakeaCopy1"), QStringLiteral("&Make a Copy of the  selected group"));
+  menu->addSeparator();
+  AddPending(menu, QStringLiteral("CopyPlantoClipboard1"), QStringLiteral("Copy Plan to Clipboard as Bitmap"));
+  AddPending(menu, QStringLiteral("DeleteHidden1"), QStringLiteral("Delete Hidden Drawing Elements"));
+  AddPending(menu, QStringLiteral("DeleteEmptyHide1"), QStringLiteral("Delete Empty Hide Elements"));
+  AddPending(menu, QStringLiteral("EditPlanColors1"), QStringLiteral("Edit Plan Colors"));
+  connect(menu, &QMenu::aboutToShow, this, &TMainForm::EnableEditMenu);
+}
+
+void TMainForm::BuildOptionsMenu(QMenu* menu) {
+  QAction* bw = AddItem(menu, QStringLiteral("BlackandWhite1"), QStringLiteral("&Black and White"),
+                        [this] { ToggleBlackAndWhite(false); });
+  bw->setCheckable(true);
+  QAction* full =
+      AddItem(menu, QStringLiteral("FullColor1"), QStringLiteral("&Full Color"), [this] { ToggleBlackAndWhite(true); });
+  full->setCheckable(true);
+  menu->addSeparator();
+  AddPending(menu, QStringLiteral("AdjustRulers1"), QStringLiteral("Adjust Rulers' Zero Position"));
+  menu->addSeparator();
+  QAction* usa = AddItem(menu, QStringLiteral("USADrawingMode1"), QStringLiteral("&USA Drawing Mode"),
+                         [this] { SwitchModeClick(false); });
+  usa->setCheckable(true);
+  QAction* metric = AddItem(menu, QStringLiteral("MetricDrawingMode1"), QStringLiteral("&Metric Drawing Mode"),
+                            [this] { SwitchModeClick(true); });
+  metric->setCheckable(true);
+  AddPending(menu, QStringLiteral("ConvertDimensions1"),
+             QStringLiteral("Convert Dimensions between Metric and USA (F9)"));
+  menu->addSeparator();
+  AddPending(menu, QStringLiteral("NavigatewithZoombox1"), QStringLiteral("Navigate with Zoombox"));
+  AddPending(menu, QStringLiteral("NavigatebyDragging1"), QStringLiteral("Navigate by Dragging Viewport"));
+  menu->addSeparator();
+  AddPending(menu, QStringLiteral("ShowTipsonStartup1"), QStringLiteral("Show Tips on Startup"));
+  AddPending(menu, QStringLiteral("ShowTipsNow1"), QStringLiteral("Show Tips Now"));
+  connect(menu, &QMenu::aboutToShow, this, &TMainForm::EnableOptionsMenu);
+}
+
+void TMainForm::BuildViewMenu(QMenu* menu) {
+  for (const auto& [name, caption] : std::initializer_list<std::pair<QString, QString>>{
+           {QStringLiteral("TopToolBar1"), QStringLiteral("&Top Tool Bar")},
+           {QStringLiteral("PromptBar1"), QStringLiteral("&Prompt Bar")},
+           {QStringLiteral("Rulers1"), QStringLiteral("&Rulers")},
+           {QStringLiteral("StatusBar1"), QStringLiteral("&Status Bar")},
+           {QStringLiteral("LineStyleBar1"), QStringLiteral("&Line Style Bar")}}) {
+    AddItem(menu, name, caption, [this, n = name] { ToggleView(n); })->setCheckable(true);
+  }
+  menu->addSeparator();
+  AddPending(menu, QStringLiteral("CrossHairs1"), QStringLiteral("CrossHairs (F5)"));
+  AddPending(menu, QStringLiteral("RulerHairs1"), QStringLiteral("Ruler Hairs"));
+  menu->addSeparator();
+  AddPending(menu, QStringLiteral("FitPlantoViewingArea1"), QStringLiteral("Fit PLan to Viewing Area"));
+  AddPending(menu, QStringLiteral("FitPlantoEntire1"), QStringLiteral("Fit Plan to Entire Drawing Area"));
+  AddPending(menu, QStringLiteral("IncreaseDrawingArea1"), QStringLiteral("Increase Drawing Area"));
+  AddPending(menu, QStringLiteral("DecreaseDrawingArea1"), QStringLiteral("Decrease Drawing Area"));
+  AddPending(menu, QStringLiteral("DrawingAreaSelection1"), QStringLiteral("Drawing Area Selection Screen"));
+  AddPending(menu, QStringLiteral("MovePlan1"), QStringLiteral("Move Plan"));
+  AddPending(menu, QStringLiteral("MovePlantoUpperLeft1"), QStringLiteral("Move Plan to upper left"));
+  QMenu* snap = menu->addMenu(QStringLiteral("Snap Grid"));
+  snap->setObjectName(QStringLiteral("SnapGrid1"));
+  actions_[QStringLiteral("SnapGrid1")] = snap->menuAction();
+  AddPending(snap, QStringLiteral("SnapOn1"), QStringLiteral("Snap On (F8)"));
+  AddPending(snap, QStringLiteral("GridVisible1"), QStringLiteral("Grid Visible (Ctrl+F8)"));
+  AddPending(snap, QStringLiteral("SnapSettings1"), QStringLiteral("Snap Settings Adjustment"));
+  menu->addSeparator();
+  for (const auto& [name, caption] : std::initializer_list<std::pair<QString, QString>>{
+           {QStringLiteral("HideText1"), QStringLiteral("Hide &Text")},
+           {QStringLiteral("HideDimensions1"), QStringLiteral("Hide &Dimensions")},
+           {QStringLiteral("HidePictures1"), QStringLiteral("&Hide Pictures")}}) {
+    AddItem(menu, name, caption, [this, n = name] { ToggleView(n); })->setCheckable(true);
+  }
+  menu->addSeparator();
+  AddItem(menu, QStringLiteral("Redraw1"), QStringLiteral("Re&draw"), [this] { RedrawClick(); });
+  connect(menu, &QMenu::aboutToShow, this, &TMainForm::EnableViewMenu);
+}
+
+void TMainForm::BuildToolsMenu(QMenu* menu) {
+  AddPending(menu, QStringLiteral("MagnifyArea1"), QStringLiteral("&Magnify Area"));
+  AddPending(menu, QStringLiteral("MakeDrawingFit1"), QStringLiteral("Make Drawing Fit Screen"));
+  menu->addSeparator();
+  AddPending(menu, QStringLiteral("CalculateArea1"), QStringLiteral("Calculate Area"));
+  AddPending(menu, QStringLiteral("CalculateLinear1"), QStringLiteral("Calculate Linear Distances"));
+  AddPending(menu, QStringLiteral("ViewAlter1"), QStringLiteral("View / Alter"));
+  AddPending(menu, QStringLiteral("ViewUsageLog1"), QStringLiteral("View Usage Log"));
+  QMenu* stack = menu->addMenu(QStringLiteral("Stack"));
+  stack->setObjectName(QStringLiteral("Stack1"));
+  AddPending(stack, QStringLiteral("BringtoFront1"), QStringLiteral("Bring Selected to Front"))
+      ->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
+  AddPending(stack, QStringLiteral("SendtoBack1"), QStringLiteral("Send Selected to Back"))
+      ->setShortcut(QKeySequence(QStringLiteral("Ctrl+B")));
+  AddPending(stack, QStringLiteral("BringForward1"), QStringLiteral("Bring Selected Forward"))
+      ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+F")));
+  AddPending(stack, QStringLiteral("SendSelectedBack1"), QStringLiteral("Send Selected Backward"))
+      ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+B")));
+  AddPending(menu, QStringLiteral("ManageBackups1"), QStringLiteral("Manage Backed Up Plans"));
+  menu->addSeparator();
+  AddPending(menu, QStringLiteral("Calendar1"), QStringLiteral("Calendar"));
+  AddPending(menu, QStringLiteral("Calculator1"), QStringLiteral("Calculator"));
+  connect(menu, &QMenu::aboutToShow, this, &TMainForm::EnableToolsMenu);
+}
+
+void TMainForm::BuildOtherMenus() {
+  QMenuBar* bar = menuBar();
+  QMenu* prefs = bar->addMenu(QStringLiteral("&Preferences"));
+  prefs->setObjectName(QStringLiteral("Preferences1"));
+  AddPending(prefs, QStringLiteral("Preferences2"), QStringLiteral("&Preferences..."));
+  QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
+  tools->setObjectName(QStringLiteral("Tools1"));
+  BuildToolsMenu(tools);
+  QMenu* autoDraw = bar->addMenu(QStringLiteral("&Auto Draw"));
+  autoDraw->setObjectName(QStringLiteral("AutoDraw1"));
+  AddPending(autoDraw, QStringLiteral("DrawFromCursor1"), QStringLiteral("Draw from Cursor"));
+  AddPending(autoDraw, QStringLiteral("MetesandBounds1"), QStringLiteral("Metes and Bounds"));
+  AddPending(autoDraw, QStringLiteral("ContiguousLines1"), QStringLiteral("Contiguous Lines"));
+  AddPending(autoDraw, QStringLiteral("AutoDimensions1"), QStringLiteral("Dimensions"));
+  AddPending(autoDraw, QStringLiteral("AutoBezier1"), QStringLiteral("Bezier Curves"));
+  AddPending(autoDraw, QStringLiteral("RectangularWalledArea1"), QStringLiteral("Rectangular Walled Area"));
+  AddPending(autoDraw, QStringLiteral("DimBetweenWalls1"), QStringLiteral("Dimension between Two Parallel Walls"));
+  AddPending(autoDraw, QStringLiteral("Stairs1"), QStringLiteral("Stairs"));
+  QMenu* layers = bar->addMenu(QStringLiteral("&Layers"));
+  layers->setObjectName(QStringLiteral("Layers1"));
+  AddPending(layers, QStringLiteral("ShowLayerDialog1"), QStringLiteral("Show Layer Dialog (F12)"));
+  AddPending(layers, QStringLiteral("AddaLayer1"), QStringLiteral("Add a Layer (F11)"));
+  layers->menuAction()->setVisible(state_->settings.Layers.UseLayers);
+  QMenu* pictures = bar->addMenu(QStringLiteral("P&ictures"));
+  pictures->setObjectName(QStringLiteral("Pictures1"));
+  AddPending(pictures, QStringLiteral("InsertPicture1"), QStringLiteral("Insert a Picture"));
+  windowMenu_ = bar->addMenu(QStringLiteral("&Window"));
+  windowMenu_->setObjectName(QStringLiteral("Window1"));
+  QMenu* guide = bar->addMenu(QStringLiteral("Tool &Guide"));
+  guide->setObjectName(QStringLiteral("ToolGuide1"));
+  actions_[QStringLiteral("ToolGuide1")] = guide->menuAction();
+  guide->menuAction()->setVisible(std::filesystem::exists(state_->folders.dataRoot / "html.gde"));
+  QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("Help1"));
+  AddPending(help, QStringLiteral("Contents1"), QStringLiteral("&Contents (F1)"));
+  QMenu* where = help->addMenu(QStringLiteral("Where Are my Files?"));
+  AddPending(where, QStringLiteral("PlanFileLocation1"), QStringLiteral("Plan File Location"));
+  AddPending(where, QStringLiteral("ConfigFileLocations1"), QStringLiteral("Configuration File Locations"));
+  AddPending(help, QStringLiteral("About1"), QStringLiteral("&About Plandera"));
+  QMenu* updates = bar->addMenu(QStringLiteral("&Updates"));
+  updates->setObjectName(QStringLiteral("Updates1"));
+  AddPending(updates, QStringLiteral("CheckforUpdates1"), QStringLiteral("Check for Updates"));
+  RebuildWindowMenu();
+}
+
+void TMainForm::RebuildWindowMenu() {
+  if (windowMenu_ == nullptr) {
+    return;
+  }
+  windowMenu_->clear();
+  for (const WindowMenuItem& item : commands_.WindowMenu()) {
+    QAction* entry = windowMenu_->addAction(QString::fromStdString(item.caption));
+    entry->setCheckable(true);
+    entry->setChecked(item.checked);
+    connect(entry, &QAction::triggered, this, [this, index = item.index] { commands_.SwitchTo(index); });
+  }
+}
+
+}  // namespace plandera

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include "app/view/PlanImageView.h"
+#include "core/tools/ToolSeams.h"
+
+namespace plandera {
+
+class TToolEngine;
+
+// The plan image: shows the plan bitmap and turns the mouse events on it into the tool engine's
+// plain pointer events (bitmap pixels, buttons and held keys). After every event it repaints and
+// tells the window, which refreshes its prompt and read-outs. It also moves the pointer for the
+// engine (on platforms that allow it).
+class PlanImage : public PlanImageView, public TPointerWarp {
+  Q_OBJECT
+
+ public:
+  explicit PlanImage(TToolEngine& engine, QWidget* parent = nullptr);
+
+  bool WarpCursor(PixelPoint bitmapPoint) override;
+
+  // What the status bar shows of the engine: prompt and read-outs.
+  QString prompt() const;
+  QString horiz() const;
+  QString vert() const;
+  QString length() const;
+  QString angle() const;
+
+ signals:
+  // The engine handled an event: prompt, read-outs and the element count may have changed.
+  void engineChanged();
+  // Ctrl+Alt+Shift right press: show the hidden File items.
+  void hiddenItemsRequested();
+  // A right press asks for the image menu at a point of the image.
+  void imageMenuRequested(QPoint at);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  TToolEngine& engine_;
+};
+
+}  // namespace plandera

@@ -1,0 +1,79 @@
+// The start-up loading of TMainForm: a plan named on the command line, else the
+// "Load on Startup" choice.
+#include <QFileInfo>
+
+#include "app/MainForm.h"
+#include "app/mainwindow/SamplePlan.h"
+#include "app/mainwindow/StartupForm.h"
+
+namespace plandera {
+
+namespace {
+
+// The plan named on the command line: the arguments after the program, quotes removed, trimmed,
+// taken only when it contains ".PLN" in any case. Options of the program itself are skipped.
+QString CommandLinePlan(const QStringList& arguments) {
+  QStringList words;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    if (arguments[i] == QStringLiteral("--data-root")) {
+      ++i;
+      continue;
+    }
+    if (arguments[i].startsWith(QStringLiteral("--"))) {
+      continue;
+    }
+    words << arguments[i];
+  }
+  QString plan = words.join(QLatin1Char(' ')).remove(QLatin1Char('"')).trimmed();
+  return plan.contains(QStringLiteral(".PLN"), Qt::CaseInsensitive) ? plan : QString();
+}
+
+}  // namespace
+
+bool TMainForm::RunStartupLoading(const QStringList& arguments) {
+  AppState& s = *state_;
+  if (s.firstRun) {
+    EnsureSamplePlan(s.folders.DataFolder() / "Startup.Pln", s.prompter);
+  }
+  const QString named = CommandLinePlan(arguments);
+  if (!named.isEmpty() && QFileInfo::exists(named)) {
+    OpenPath(QFileInfo(named).absoluteFilePath().toStdString());
+    return true;
+  }
+  const QString last = QString::fromStdString(s.settings.General.LastPlanName);
+  switch (s.settings.General.LoadOnStartup) {
+    case 0:
+      if (!last.isEmpty() && QFileInfo::exists(last)) {
+        OpenPath(last.toStdString());
+      }
+      return true;
+    case 1:
+      NewClick();
+      return true;
+    case 2:
+      return true;
+    default:
+      break;
+  }
+  TStartupForm form(s.prompter, last, [this] {
+    state_->settings.General.LoadOnStartup = 2;
+    SaveSettingsGroup(SettingsGroup::General);
+  }, this);
+  form.exec();
+  switch (form.choice()) {
+    case TStartupForm::Choice::NewPlan:
+      NewClick();
+      return true;
+    case TStartupForm::Choice::OpenPlan:
+      OpenClick();
+      return true;
+    case TStartupForm::Choice::OpenRecent:
+      OpenPath(last.toStdString());
+      return true;
+    case TStartupForm::Choice::None:
+      return false;
+  }
+  return false;
+}
+
+}  // namespace plandera

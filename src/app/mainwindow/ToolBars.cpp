@@ -1,0 +1,89 @@
+// The tool bars of TMainForm: the top tool bar with the file, buffer, undo and print buttons, and
+// the drawing-tool bar with its twenty buttons (buttons of tools not built yet are disabled).
+#include <QIcon>
+#include <QToolBar>
+
+#include "app/MainForm.h"
+#include "core/tools/ToolButtons.h"
+
+static void InitIconResources() { Q_INIT_RESOURCE(icons); }
+
+namespace plandera {
+
+namespace {
+
+QIcon Glyph(const QString& name) { return QIcon(QStringLiteral(":/icons/%1.svg").arg(name)); }
+
+}  // namespace
+
+void TMainForm::BuildToolBars() {
+  InitIconResources();
+  topBar_ = new QToolBar(QStringLiteral("Top Tool Bar"), this);
+  topBar_->setObjectName(QStringLiteral("Topbar"));
+  topBar_->setMovable(false);
+  topBar_->setIconSize(QSize(24, 24));
+  topBar_->setStyleSheet(QStringLiteral("QToolBar { background: #f0fbff; }"));
+  addToolBar(Qt::TopToolBarArea, topBar_);
+  struct Button {
+    const char* name;
+    const char* hint;
+    std::function<void()> handler;
+  };
+  const std::vector<Button> buttons = {
+      {"NewCMD", "Start new plan", [this] { NewClick(); }},
+      {"OpenCMD", "Open existing plan", [this] { OpenClick(); }},
+      {"SaveCMD", "Save plan", [this] { SaveClick(); }},
+      {"CutCMD", "Cut Selected to Buffer", {}},
+      {"CopyToBufferCMD", "Copy Selected to Buffer", {}},
+      {"PasteCMD", "Paste from Buffer", {}},
+      {"UndoCMD", "Undo last drawing element", [this] { UndoClick(); }},
+      {"RedoCMD", "Redo last undone element", [this] { RedoClick(); }},
+      {"MagnifyCMD", "Magnify area", {}},
+      {"PrintCMD", "Print plan", {}},
+      {"WallAlterCMD", "Change Wall Settings", {}},
+      {"CloseCMD", "Exit program", [this] { close(); }},
+  };
+  for (const Button& b : buttons) {
+    const QString name = QString::fromLatin1(b.name);
+    QAction* item = topBar_->addAction(Glyph(name), QString::fromLatin1(b.hint));
+    item->setObjectName(name);
+    item->setToolTip(QString::fromLatin1(b.hint));
+    actions_[name] = item;
+    if (b.handler) {
+      connect(item, &QAction::triggered, this, [h = b.handler] { h(); });
+    } else {
+      item->setEnabled(false);
+      pending_.insert(name);
+    }
+  }
+
+  toolBar_->setIconSize(QSize(24, 24));
+  for (int i = 0; i < kToolButtonCount; ++i) {
+    const TToolButtonInfo& info = ToolButtonInfo(static_cast<TToolButton>(i));
+    const QString name = QString::fromLatin1(info.name);
+    QAction* item = toolBar_->addAction(Glyph(name), name.chopped(3));
+    item->setObjectName(name);
+    item->setCheckable(true);
+    actions_[name] = item;
+    if (EngineHasToolOfButton(*state_->engine, i)) {
+      connect(item, &QAction::triggered, this, [this, i] {
+        if (!state_->planLoaded()) {
+          return;
+        }
+        EngineToolButton(*state_->engine, i);
+        ShowPrompt(EnginePrompt(*state_->engine));
+        EnableCommands();
+      });
+    } else {
+      item->setEnabled(false);
+      pending_.insert(name);
+    }
+  }
+  QAction* redraw = toolBar_->addAction(Glyph(QStringLiteral("RedrawCMD")), QStringLiteral("Redraw"));
+  redraw->setObjectName(QStringLiteral("RedrawCMD"));
+  redraw->setToolTip(QStringLiteral("Redraw plan"));
+  actions_[QStringLiteral("RedrawCMD")] = redraw;
+  connect(redraw, &QAction::triggered, this, [this] { RedrawClick(); });
+}
+
+}  // namespace plandera

@@ -1,0 +1,77 @@
+#include "app/mainwindow/ToolEngineLink.h"
+
+#include "core/tools/StandardTools.h"
+#include "core/tools/ToolEngine.h"
+
+namespace plandera {
+
+void EngineDeleter::operator()(TToolEngine* engine) const { delete engine; }
+
+EnginePtr MakeToolEngine(const EngineParts& parts) {
+  TToolEnvironment env;
+  env.Surface = parts.surface;
+  env.Render = parts.render;
+  env.View = parts.view;
+  env.Units = parts.units;
+  env.Prompts = parts.prompter;
+  env.Builders = parts.builders;
+  EnginePtr engine(new TToolEngine(env));
+  RegisterStandardTools(*engine);
+  return engine;
+}
+
+void SetEngineOptions(TToolEngine& engine, const EngineOptionValues& values) {
+  TToolOptions& options = engine.options();
+  options.ConnectLinesIfClose = values.connectLinesIfClose;
+  options.DrawLevelPlumbLines = values.drawLevelPlumbLines;
+  options.TraditionalRightButton = values.traditionalRightButton;
+  options.DefaultTool = values.defaultTool;
+}
+
+void SetEngineHost(TToolEngine& engine, TToolHost* host, TPointerWarp* warp) {
+  engine.environment().Host = host;
+  engine.environment().Warp = warp;
+}
+
+void SetEnginePlan(TToolEngine& engine, TRecs* plan) { engine.SetPlan(plan); }
+
+void CancelEngineTool(TToolEngine& engine) { engine.CancelToolMenu(); }
+
+void SelectDefaultTool(TToolEngine& engine) {
+  engine.SetTool(engine.defaultTool());
+  if (auto button = ButtonOfTool(engine.tool())) {
+    engine.PressButton(button);
+  }
+}
+
+void RedrawThroughEngine(TToolEngine& engine) { engine.RedrawPlan(); }
+
+std::string EnginePrompt(const TToolEngine& engine) { return engine.prompt(); }
+
+bool EngineInProgress(const TToolEngine& engine) { return engine.inProgress(); }
+
+int EngineTool(const TToolEngine& engine) { return engine.tool(); }
+
+void EngineToolButton(TToolEngine& engine, int button) {
+  if (button >= 0 && button < kToolButtonCount) {
+    engine.ToolButtonClick(static_cast<TToolButton>(button));
+  }
+}
+
+int EnginePressedButton(const TToolEngine& engine) {
+  const std::optional<TToolButton> button = engine.pressedButton();
+  return button ? static_cast<int>(*button) : -1;
+}
+
+bool EngineHasToolOfButton(const TToolEngine& engine, int button) {
+  if (button < 0 || button >= kToolButtonCount) {
+    return false;
+  }
+  const TToolButtonInfo& info = ToolButtonInfo(static_cast<TToolButton>(button));
+  if (info.action == TButtonAction::Clone) {
+    return engine.Handler(kToolClone) != nullptr;
+  }
+  return info.action == TButtonAction::SelectTool && info.tool >= 0 && engine.Handler(info.tool) != nullptr;
+}
+
+}  // namespace plandera

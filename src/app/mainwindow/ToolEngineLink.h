@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace plandera {
+
+struct DrawingUnits;
+class Prompter;
+class TElementBuilders;
+class TPointerWarp;
+class TRecs;
+class TSurface;
+class TToolEngine;
+class TToolHost;
+struct TRenderContext;
+struct ViewState;
+
+// The tool-code names of the tool engine and the default-tool names of the settings are the same
+// identifiers in the same namespace, so no file may see both headers. The window's files that
+// include the settings reach the engine through these functions, which see only the engine.
+struct EngineDeleter {
+  void operator()(TToolEngine* engine) const;
+};
+using EnginePtr = std::unique_ptr<TToolEngine, EngineDeleter>;
+
+// What the engine draws on and reads.
+struct EngineParts {
+  TSurface* surface;
+  TRenderContext* render;
+  ViewState* view;
+  const DrawingUnits* units;
+  Prompter* prompter;
+  const TElementBuilders* builders;
+};
+
+// The [DRAWING OPTIONS] values the engine follows.
+struct EngineOptionValues {
+  bool connectLinesIfClose;
+  bool drawLevelPlumbLines;
+  bool traditionalRightButton;
+  int defaultTool;
+};
+
+// An engine over the parts with the standard tools registered.
+EnginePtr MakeToolEngine(const EngineParts& parts);
+void SetEngineOptions(TToolEngine& engine, const EngineOptionValues& values);
+void SetEngineHost(TToolEngine& engine, TToolHost* host, TPointerWarp* warp);
+void SetEnginePlan(TToolEngine& engine, TRecs* plan);
+// Ends the tool in progress (menu Cancel) and selects the default tool.
+void CancelEngineTool(TToolEngine& engine);
+// The default tool selected without redrawing (start-up, a new plan).
+void SelectDefaultTool(TToolEngine& engine);
+// Redraws the plan and everything the engine keeps on it.
+void RedrawThroughEngine(TToolEngine& engine);
+std::string EnginePrompt(const TToolEngine& engine);
+bool EngineInProgress(const TToolEngine& engine);
+int EngineTool(const TToolEngine& engine);
+// A drawing-tool button was pressed; `button` is a TToolButton value.
+void EngineToolButton(TToolEngine& engine, int button);
+// The pressed drawing-tool button (a TToolButton value), or -1 when every button is up.
+int EnginePressedButton(const TToolEngine& engine);
+// Whether the engine has the tool a button selects (its Part may not be built yet).
+bool EngineHasToolOfButton(const TToolEngine& engine, int button);
+
+}  // namespace plandera

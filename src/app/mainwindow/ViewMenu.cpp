@@ -1,0 +1,179 @@
+// The Edit, Options, View and Tools menus of TMainForm as far as they are built: Undo and Redo,
+// black and white, the drawing mode, the view toggles with their settings, Hide Text /
+// Dimensions / Pictures, Redraw, the line style, and the enabling rules of the menus and buttons.
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/MainForm.h"
+#include "app/view/RulerWidget.h"
+#include "core/tools/ToolButtons.h"
+#include "core/units/ModeSwitch.h"
+
+namespace plandera {
+
+void TMainForm::UndoClick() {
+  EndToolInProgress();
+  commands_.Undo();
+}
+
+void TMainForm::RedoClick() {
+  EndToolInProgress();
+  commands_.Redo();
+}
+
+void TMainForm::RedrawClick() {
+  if (state_->planLoaded()) {
+    RedrawPlan();
+  }
+}
+
+void TMainForm::ToggleBlackAndWhite(bool fullColorItem) {
+  AppState& s = *state_;
+  // Each item toggles its own check; "Full Color" sets the flag to the opposite of its check.
+  QAction* item = action(fullColorItem ? QStringLiteral("FullColor1") : QStringLiteral("BlackandWhite1"));
+  const bool checked = item->isChecked();
+  s.settings.View.BlackAndWhite = fullColorItem ? !checked : checked;
+  action(QStringLiteral("BlackandWhite1"))->setChecked(s.settings.View.BlackAndWhite);
+  action(QStringLiteral("FullColor1"))->setChecked(!s.settings.View.BlackAndWhite);
+  RedrawPlan();
+  SaveSettingsGroup(SettingsGroup::BlackAndWhite);
+}
+
+void TMainForm::SwitchModeClick(bool metric) {
+  AppState& s = *state_;
+  const DrawingMode requested = metric ? DrawingMode::Metric : DrawingMode::Usa;
+  if (SwitchDrawingMode(s.units, requested, s.prompter) == ModeSwitchResult::Switched) {
+    ApplyModeToView(s.view, s.units, ModeApplication::Switch);
+    s.files.SetMetricMode(s.units.MetricMode);
+    SaveSettingsGroup(SettingsGroup::Dimensions);
+    RefreshAfterZoom();
+  }
+  EnableOptionsMenu();
+}
+
+void TMainForm::AdvanceLineStyle() { SetLineStyle((state_->lineStyle + 1) % kLineStyleCount); }
+
+void TMainForm::SetLineStyle(int style) {
+  state_->lineStyle = std::clamp(style, 0, kLineStyleCount - 1);
+  state_->ApplyDrawingPen();
+  RefreshLineSample();
+}
+
+void TMainForm::RefreshLineSample() {
+  static const char* const kNames[kLineStyleCount] = {"thin", "medium", "thick", "dash", "dot", "dash-dot",
+                                                      "dash-dot-dot"};
+  QLabel* label = labels_[QStringLiteral("lblLine")];
+  label->setText(QStringLiteral("Line  (spacebar to change)"));
+  label->setToolTip(QString::fromLatin1(kNames[state_->lineStyle]));
+}
+
+void TMainForm::ToggleView(const QString& name) {
+  AppState& s = *state_;
+  const bool on = action(name)->isChecked();
+  if (name == QStringLiteral("TopToolBar1")) {
+    s.settings.General.TopToolBarVisible = on;
+    SaveSettingsGroup(SettingsGroup::ToolBars);
+  } else if (name == QStringLiteral("PromptBar1")) {
+    s.settings.View.PromptBar = on;
+    s.settings.General.PromptBarVisible = on;
+    SaveSettingsGroup(SettingsGroup::ViewBars);
+    SaveSettingsGroup(SettingsGroup::ToolBars);
+  } else if (name == QStringLiteral("Rulers1")) {
+    s.settings.View.Rulers = on;
+    SaveSettingsGroup(SettingsGroup::ViewBars);
+  } else if (name == QStringLiteral("StatusBar1")) {
+    s.settings.View.StatusBar = on;
+    SaveSettingsGroup(SettingsGroup::ViewBars);
+  } else if (name == QStringLiteral("LineStyleBar1")) {
+    s.settings.View.LineStyleBar = on;
+    SaveSettingsGroup(SettingsGroup::ViewBars);
+  } else if (name == QStringLiteral("HideText1")) {
+    s.render.HideText = on;
+    RedrawPlan();
+  } else if (name == QStringLiteral("HideDimensions1")) {
+    s.render.HideDimensions = on;
+    RedrawPlan();
+  } else if (name == QStringLiteral("HidePictures1")) {
+    s.render.HidePictures = on;
+    RedrawPlan();
+  }
+  ApplyViewSettings();
+}
+
+void TMainForm::ApplyViewSettings() {
+  const AppState& s = *state_;
+  topBar_->setVisible(s.settings.General.TopToolBarVisible);
+  prompt_->setVisible(s.settings.View.PromptBar);
+  rulerRow_->setVisible(s.settings.View.Rulers);
+  leftRuler_->setVisible(s.settings.View.Rulers);
+  statusBar()->setVisible(s.settings.View.StatusBar);
+  action(QStringLiteral("TopToolBar1"))->setChecked(s.settings.General.TopToolBarVisible);
+  action(QStringLiteral("PromptBar1"))->setChecked(s.settings.View.PromptBar);
+  action(QStringLiteral("Rulers1"))->setChecked(s.settings.View.Rulers);
+  action(QStringLiteral("StatusBar1"))->setChecked(s.settings.View.StatusBar);
+  action(QStringLiteral("LineStyleBar1"))->setChecked(s.settings.View.LineStyleBar);
+  action(QStringLiteral("BlackandWhite1"))->setChecked(s.settings.View.BlackAndWhite);
+  action(QStringLiteral("FullColor1"))->setChecked(!s.settings.View.BlackAndWhite);
+}
+
+void TMainForm::SaveSettingsGroup(SettingsGroup group) {
+  AppState& s = *state_;
+  if (!s.settingsFile.WriteGroup(s.settings, group)) {
+    s.prompter.Flash("Can't write " + s.settingsFile.path().string(), 2000);
+  }
+}
+
+void TMainForm::EnableEditMenu() {
+  const MenuCaption undo = commands_.UndoMenuCaption();
+  const MenuCaption redo = commands_.RedoMenuCaption();
+  action(QStringLiteral("Undo1"))->setText(QString::fromStdString(undo.text));
+  action(QStringLiteral("Undo1"))->setEnabled(state_->planLoaded() && undo.enabled);
+  action(QStringLiteral("Redo1"))->setText(QString::fromStdString(redo.text));
+  action(QStringLiteral("Redo1"))->setEnabled(state_->planLoaded() && redo.enabled);
+}
+
+void TMainForm::EnableOptionsMenu() {
+  const AppState& s = *state_;
+  for (const char* name : {"BlackandWhite1", "FullColor1", "USADrawingMode1", "MetricDrawingMode1"}) {
+    action(QString::fromLatin1(name))->setEnabled(s.planLoaded());
+  }
+  action(QStringLiteral("USADrawingMode1"))->setChecked(!s.units.metric());
+  action(QStringLiteral("MetricDrawingMode1"))->setChecked(s.units.metric());
+}
+
+void TMainForm::EnableViewMenu() {
+  const bool plan = state_->planLoaded();
+  for (const char* name : {"Redraw1", "HideText1", "HideDimensions1"}) {
+    action(QString::fromLatin1(name))->setEnabled(plan);
+  }
+  action(QStringLiteral("HideText1"))->setChecked(state_->render.HideText);
+  action(QStringLiteral("HideDimensions1"))->setChecked(state_->render.HideDimensions);
+  action(QStringLiteral("HidePictures1"))->setChecked(state_->render.HidePictures);
+}
+
+void TMainForm::EnableToolsMenu() {}
+
+// The buttons follow the same rules as their menu items, after every command.
+void TMainForm::EnableCommands() {
+  EnableFileMenu();
+  EnableEditMenu();
+  EnableOptionsMenu();
+  EnableViewMenu();
+  const bool plan = state_->planLoaded();
+  action(QStringLiteral("SaveCMD"))->setEnabled(plan);
+  action(QStringLiteral("UndoCMD"))->setEnabled(action(QStringLiteral("Undo1"))->isEnabled());
+  action(QStringLiteral("RedoCMD"))->setEnabled(action(QStringLiteral("Redo1"))->isEnabled());
+  action(QStringLiteral("RedrawCMD"))->setEnabled(plan);
+  const int pressed = EnginePressedButton(*state_->engine);
+  for (int i = 0; i < kToolButtonCount; ++i) {
+    QAction* item = action(QString::fromLatin1(ToolButtonInfo(static_cast<TToolButton>(i)).name));
+    item->setChecked(i == pressed && plan);
+    if (!pending_.contains(item->objectName())) {
+      item->setEnabled(plan);
+    }
+  }
+}
+
+}  // namespace plandera
