@@ -159,6 +159,11 @@ SaveResult PlanFileCommands::SaveAs(TRecs& plan) {
     return SaveResult::Cancelled;
   }
   const fs::path path = WithPlanExtension(*chosen);
+  if (pathInUse_ && pathInUse_(path)) {
+    prompter_.Tell("Plan is open", path.string() + " is open as another plan." + "\r\n\r\n" +
+                                       "Close that plan first, or save this one under another name.");
+    return SaveResult::Cancelled;
+  }
   if (Exists(path) && prompter_.Ask("File Exists",
                                     path.string() + " already exists." + "\r\n\r\n" + "Overwrite " +
                                         path.filename().string() + "?",

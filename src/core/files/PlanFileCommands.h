@@ -65,6 +65,10 @@ class PlanFileCommands {
     mediaProbe_ = std::move(probe);
   }
 
+  // Tells whether a path is already the file of another open plan; Save As refuses such a path,
+  // since two open plans writing one file would overwrite each other's work.
+  void SetPathInUse(std::function<bool(const std::filesystem::path&)> inUse) { pathInUse_ = std::move(inUse); }
+
   // LoadCMDClick, steps 1 and 2: the plan file to load, or nothing when the user cancelled.
   std::optional<std::filesystem::path> ChoosePlanToOpen();
   // The read-only media question for a chosen path (also for a plan from the recent files):
@@ -104,6 +108,7 @@ class PlanFileCommands {
   PlanSaveState saveState_;
   PlanLoadOptions loadExtras_;
   std::function<std::optional<std::string>(const std::filesystem::path&)> mediaProbe_;
+  std::function<bool(const std::filesystem::path&)> pathInUse_;
   std::string lastPlanFolder_;
   std::string lastSaveFolder_;
   uint8_t metricMode_ = 0;

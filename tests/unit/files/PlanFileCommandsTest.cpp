@@ -105,6 +105,24 @@ TEST_F(PlanFileCommandsTest, SaveAsOverwriteQuestion) {
   EXPECT_EQ(commands.SaveAs(plan), SaveResult::Cancelled);
 }
 
+TEST_F(PlanFileCommandsTest, SaveAsRefusesThePathOfAnotherOpenPlan) {
+  auto other = dir / "Data" / "house.pln";
+  test::WriteFileBytes(other, {7});
+  commands.SetPathInUse([&](const fs::path& path) { return path == other; });
+  plan.FileName = "Unnamed Plan 2";
+  prompter.QueueFile(other.string());
+  EXPECT_EQ(commands.SaveAs(plan), SaveResult::Cancelled);
+  EXPECT_EQ(test::ReadFileBytes(other), (std::vector<uint8_t>{7}));
+  EXPECT_EQ(plan.FileName, "Unnamed Plan 2");
+  EXPECT_TRUE(plan.Modified);
+  EXPECT_EQ(prompter.last().heading, "Plan is open");
+
+  auto free = dir / "Data" / "shed";
+  prompter.QueueFile(free.string());
+  EXPECT_EQ(commands.SaveAs(plan), SaveResult::Saved);
+  EXPECT_EQ(plan.FileName, (dir / "Data" / "shed.pln").string());
+}
+
 TEST_F(PlanFileCommandsTest, DeleteAsksFirst) {
   auto path = dir / "Data" / "old.pln";
   for (Answer answer : {Answer::No, Answer::Yes}) {
