@@ -33,7 +33,9 @@ void TMarks::DrawMark(TSurface& surface, PixelPoint p) {
   SurfaceBrush savedBrush = surface.Brush();
   surface.SetPen(SurfacePen{kBlack, 1, psSolid, pmNotXor});
   surface.SetBrushStyle(bsClear);
-  surface.Rectangle(p.x - 2, p.y - 2, p.x + 3, p.y + 3);
+  const long long x = p.x;
+  const long long y = p.y;
+  surface.Rectangle(ClampToInt(x - 2), ClampToInt(y - 2), ClampToInt(x + 3), ClampToInt(y + 3));
   surface.SetBrush(savedBrush);
   surface.SetPen(saved);
 }

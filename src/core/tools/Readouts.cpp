@@ -1,5 +1,6 @@
 #include "core/tools/Readouts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ToolFixture.h"
+#include "core/tools/Constraints.h"
 #include "core/tools/RubberBandShape.h"
 #include "core/tools/ToolPrompts.h"
 
@@ -253,6 +254,29 @@ TEST_F(ToolEngineTest, ToolsOfOtherPartsPlugInWithTheirOwnStagesAndBands) {
   engine->ImageMenuCommand();
   Press(50, 30, TMouseButton::Right);
   EXPECT_EQ(engine->tool(), kNoTool);
+}
+
+TEST_F(ToolEngineTest, ExtremePointsAndZoomNeverBreakTheEngine) {
+  view.Zoom = 2147483647;
+  view.Origin = {2147483000, -2147483000};
+  const int big = 2147483647;
+  engine->ToolButtonClick(TToolButton::LineCMD);
+  Click(-big, big);
+  MoveTo(big, -big, TShiftState{.Shift = true});
+  Click(big, -big);
+  engine->ToolButtonClick(TToolButton::PolyCMD);
+  for (PixelPoint p : {PixelPoint{big, big}, PixelPoint{-big, 0}, PixelPoint{0, -big}, PixelPoint{0, -big}}) {
+    Click(p.x, p.y);
+  }
+  engine->ToolButtonClick(TToolButton::CloneCMD);
+  Click(big, big);
+  EXPECT_FALSE(engine->readouts().x.empty());
+  // Whatever was refused by the in-bounds test, what was stored holds saturated coordinates.
+  for (int i = 0; i < plan.Count(); ++i) {
+    EXPECT_NE(plan.ElementCopy(i).Task, dtHeader);
+  }
+  EXPECT_EQ(CircleConstraint({big, -big}, {-big, 0}), (PixelPoint{-big, -big - 1}));  // held at the int range
+  EXPECT_EQ(CircleConstraint({10, 10}, {25, 0}), (PixelPoint{25, 25}));
 }
 
 TEST(RubberBandShapeTest, ShapesByTool) {
