@@ -57,6 +57,7 @@ TMainForm::TMainForm(Prompter& prompter, AppFolders folders, QWidget* parent)
                                                                    : QSize(1024, 768);
   resize(std::min(screen.width(), 780), std::min(screen.height(), 560));
   ApplyViewSettings();
+  RefreshLineSample();
   ShowEmptyState();
 }
 
@@ -115,9 +116,8 @@ void TMainForm::BuildLayout() {
   leftPanel->setStyleSheet(QStringLiteral("#pnlTBParent { background: #f0fbff; }"));
   auto* leftLayout = new QVBoxLayout(leftPanel);
   leftLayout->setContentsMargins(2, 2, 2, 2);
-  toolBar_ = new QToolBar(leftPanel);
+  toolBar_ = new QWidget(leftPanel);
   toolBar_->setObjectName(QStringLiteral("pnlToolBar"));
-  toolBar_->setOrientation(Qt::Vertical);
   leftLayout->addWidget(toolBar_);
   zoomBox_ = new ZoomBoxPanel(leftPanel);
   leftLayout->addWidget(zoomBox_);
@@ -141,24 +141,44 @@ void TMainForm::BuildLayout() {
 }
 
 void TMainForm::BuildStatusBar() {
-  auto add = [this](const QString& name, const QString& text, int minWidth) {
-    auto* label = new QLabel(text, statusBar());
-    label->setObjectName(name);
-    label->setMinimumWidth(minWidth);
-    statusBar()->addWidget(label);
-    labels_[name] = label;
-    return label;
-  };
   statusBar()->setObjectName(QStringLiteral("pnlStatus"));
-  add(QStringLiteral("lblHoriz"), QString(), 110);
-  add(QStringLiteral("lblVert"), QString(), 110);
-  add(QStringLiteral("lblMode"), QStringLiteral("USA Mode"), 80);
-  add(QStringLiteral("lblCount"), QStringLiteral("0 elements"), 90);
-  add(QStringLiteral("lblLength"), QString(), 120);
-  add(QStringLiteral("lblAngle"), QString(), 90);
-  add(QStringLiteral("lblSize"), QString(), 110);
-  add(QStringLiteral("lblSnapOn"), QStringLiteral("Snap Off"), 60);
-  add(QStringLiteral("lblLine"), QStringLiteral(" Line   Spacebar to Change"), 150);
+  // Each panel is as wide as the longest text it shows, so neighbours never overlap; the
+  // odometer and the line read-outs stack their two labels.
+  const QFontMetrics metrics(statusBar()->font());
+  auto widthOf = [&metrics](const char* sample) { return metrics.horizontalAdvance(QString::fromLatin1(sample)) + 8; };
+  auto label = [this](QWidget* parent, const QString& name, const QString& text, int width) {
+    auto* out = new QLabel(text, parent);
+    out->setObjectName(name);
+    out->setFixedWidth(width);
+    labels_[name] = out;
+    return out;
+  };
+  auto stacked = [&](const QString& name, const QString& top, const QString& bottom, int width) {
+    auto* box = new QWidget(statusBar());
+    box->setObjectName(name);
+    auto* rows = new QVBoxLayout(box);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    rows->addWidget(label(box, top, QString(), width));
+    rows->addWidget(label(box, bottom, QString(), width));
+    statusBar()->addWidget(box);
+  };
+  stacked(QStringLiteral("pnlOdometer"), QStringLiteral("lblHoriz"), QStringLiteral("lblVert"),
+          widthOf(" Horiz: 100' 11\""));
+  auto* mode = new QWidget(statusBar());
+  mode->setObjectName(QStringLiteral("pnlMode"));
+  auto* modeRows = new QVBoxLayout(mode);
+  modeRows->setContentsMargins(0, 0, 0, 0);
+  modeRows->setSpacing(0);
+  modeRows->addWidget(label(mode, QStringLiteral("lblMode"), QStringLiteral("USA Mode"), widthOf("Metric Mode")));
+  modeRows->addWidget(label(mode, QStringLiteral("lblCount"), QStringLiteral("0 elements"), widthOf("99999 elements")));
+  statusBar()->addWidget(mode);
+  stacked(QStringLiteral("pnlLineStuff"), QStringLiteral("lblLength"), QStringLiteral("lblAngle"),
+          widthOf(" Length: 100' 11\""));
+  statusBar()->addWidget(label(statusBar(), QStringLiteral("lblSize"), QString(), widthOf("Drawing Area 1000")));
+  statusBar()->addWidget(label(statusBar(), QStringLiteral("lblSnapOn"), QStringLiteral("Snap Off"), widthOf("Snap Off")));
+  statusBar()->addWidget(label(statusBar(), QStringLiteral("lblLine"), QStringLiteral("Line"),
+                               widthOf("Line  (spacebar to change)")));
 }
 
 void TMainForm::RefreshStatus() {

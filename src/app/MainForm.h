@@ -136,7 +136,7 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   QMenu* recentMenu_ = nullptr;
   QMenu* windowMenu_ = nullptr;
   QToolBar* topBar_ = nullptr;
-  QToolBar* toolBar_ = nullptr;
+  QWidget* toolBar_ = nullptr;
   QWidget* rulerRow_ = nullptr;
   RulerWidget* topRuler_ = nullptr;
   RulerWidget* leftRuler_ = nullptr;

@@ -1,7 +1,9 @@
 // The tool bars of TMainForm: the top tool bar with the file, buffer, undo and print buttons, and
 // the drawing-tool bar with its twenty buttons (buttons of tools not built yet are disabled).
 #include <QIcon>
+#include <QGridLayout>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "app/MainForm.h"
 #include "core/tools/ToolButtons.h"
@@ -57,11 +59,23 @@ void TMainForm::BuildToolBars() {
     }
   }
 
-  toolBar_->setIconSize(QSize(24, 24));
+  // Two columns of ten: the keyboard walks the left column top to bottom, then the right one.
+  auto* grid = new QGridLayout(toolBar_);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(1);
+  auto addButton = [this, grid](QAction* item, int row, int column) {
+    auto* button = new QToolButton(toolBar_);
+    button->setDefaultAction(item);
+    button->setIconSize(QSize(24, 24));
+    button->setAutoRaise(true);
+    grid->addWidget(button, row, column);
+  };
   for (int i = 0; i < kToolButtonCount; ++i) {
     const TToolButtonInfo& info = ToolButtonInfo(static_cast<TToolButton>(i));
     const QString name = QString::fromLatin1(info.name);
-    QAction* item = toolBar_->addAction(Glyph(name), name.chopped(3));
+    auto* item = new QAction(Glyph(name), name.chopped(3), this);
+    item->setToolTip(info.prompt != nullptr ? QString::fromUtf8(info.prompt) : name.chopped(3));
+    addButton(item, i % 10, i / 10);
     item->setObjectName(name);
     item->setCheckable(true);
     actions_[name] = item;
@@ -79,7 +93,13 @@ void TMainForm::BuildToolBars() {
       pending_.insert(name);
     }
   }
-  QAction* redraw = toolBar_->addAction(Glyph(QStringLiteral("RedrawCMD")), QStringLiteral("Redraw"));
+  auto* redraw = new QAction(Glyph(QStringLiteral("RedrawCMD")), QStringLiteral("Redraw"), this);
+  auto* redrawButton = new QToolButton(toolBar_);
+  redrawButton->setDefaultAction(redraw);
+  redrawButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  redrawButton->setIconSize(QSize(20, 20));
+  redrawButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  grid->addWidget(redrawButton, 10, 0, 1, 2);
   redraw->setObjectName(QStringLiteral("RedrawCMD"));
   redraw->setToolTip(QStringLiteral("Redraw plan"));
   actions_[QStringLiteral("RedrawCMD")] = redraw;
