@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -138,6 +139,7 @@ void TMainForm::BuildLayout() {
     RefreshStatus();
   });
   connect(image_, &PlanImage::hiddenItemsRequested, this, &TMainForm::ShowHiddenFileItems);
+  connect(image_, &PlanImage::imageMenuRequested, this, [this](QPoint at) { ShowImageMenu(at); });
 }
 
 void TMainForm::BuildStatusBar() {
@@ -179,6 +181,26 @@ void TMainForm::BuildStatusBar() {
   statusBar()->addWidget(label(statusBar(), QStringLiteral("lblSnapOn"), QStringLiteral("Snap Off"), widthOf("Snap Off")));
   statusBar()->addWidget(label(statusBar(), QStringLiteral("lblLine"), QStringLiteral("Line"),
                                widthOf("Line  (spacebar to change)")));
+}
+
+// imagePopup, as far as its commands are built: Undo, Redo, Redraw, Cancel Tool, Close This Menu.
+void TMainForm::ShowImageMenu(QPoint at) {
+  QMenu menu(this);
+  menu.setObjectName(QStringLiteral("imagePopup"));
+  const MenuCaption undo = commands_.UndoMenuCaption();
+  const MenuCaption redo = commands_.RedoMenuCaption();
+  menu.addAction(QString::fromStdString(undo.text), this, [this] { UndoClick(); })->setEnabled(undo.enabled);
+  menu.addAction(QString::fromStdString(redo.text), this, [this] { RedoClick(); })->setEnabled(redo.enabled);
+  menu.addSeparator();
+  menu.addAction(QStringLiteral("&Redraw"), this, [this] { RedrawClick(); });
+  menu.addAction(QStringLiteral("&Cancel Tool"), this, [this] {
+       CancelEngineTool(*state_->engine);
+       prompt_->setText(image_->prompt());
+       RefreshStatus();
+     })->setEnabled(EngineTool(*state_->engine) != 16);
+  menu.addSeparator();
+  menu.addAction(QStringLiteral("Close This Menu"));
+  menu.exec(image_->mapToGlobal(at));
 }
 
 void TMainForm::RefreshStatus() {

@@ -120,6 +120,7 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void ApplyViewSettings();
   void SaveSettingsGroup(SettingsGroup group);
 
+  void ShowImageMenu(QPoint at);
   void RedrawPlan();
   void RefreshCaption();
   void RefreshCount();
