@@ -5,7 +5,10 @@
 #include "core/files/AtomicFileWriter.h"
 #include "core/files/DrawingAreaCheck.h"
 #include "core/files/PlanFileErrors.h"
+#include "core/files/PlanHeader.h"
 #include "core/files/RemovableMedia.h"
+#include "core/units/DrawingMode.h"
+#include "core/units/DrawingUnits.h"
 
 namespace plandera {
 namespace {
@@ -100,6 +103,8 @@ bool PlanFileCommands::OpenPlan(TRecs& plan, const fs::path& path, const Drawing
   PlanLoadOptions options = loadExtras_;
   options.checkReadOnly = preferences_.checkReadonlyAttribute;
   options.keepImagesInMemory = preferences_.keepImagesInMemory;
+  PlanHeaderValues header;
+  options.headerOut = &header;
   try {
     if (!LoadPlan(plan, path, prompter_, options)) {
       return false;
@@ -108,9 +113,18 @@ bool PlanFileCommands::OpenPlan(TRecs& plan, const fs::path& path, const Drawing
     prompter_.Tell("Error", error.what());
     return false;
   }
+  if (loadExtras_.headerOut != nullptr) {
+    *loadExtras_.headerOut = header;
+  }
   plan.FileName = path.string();
   lastPlanFolder_ = path.parent_path().string();
-  CheckDrawingArea(plan, units, extentContext);
+  // The plan's drawing-area values belong to the table of the mode it was drawn in, which the
+  // program switches to for this plan; checked against the other table they would be reset.
+  DrawingUnits planUnits = units;
+  ApplyDrawingMode(planUnits, DrawingModeFromByte(header.metricMode));
+  ExtentContext planContext = extentContext;
+  planContext.unitsPerInch = planUnits.unitsPerInch();
+  CheckDrawingArea(plan, planUnits, planContext);
   return true;
 }
 

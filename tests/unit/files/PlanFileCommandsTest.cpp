@@ -105,6 +105,22 @@ TEST_F(PlanFileCommandsTest, SaveAsOverwriteQuestion) {
   EXPECT_EQ(commands.SaveAs(plan), SaveResult::Cancelled);
 }
 
+TEST_F(PlanFileCommandsTest, OpenChecksTheDrawingAreaInThePlansOwnMode) {
+  // A metric plan (header mode byte 1) with the metric drawing area 100 / zoom-out 125,
+  // opened while the program is in USA mode, keeps its drawing area.
+  auto path = dir / "Data" / "metric.pln";
+  std::vector<uint8_t> bytes = test::PlanFileBytes(100, 125, {LineRecord(0, 0, 3000, 1500)});
+  bytes[33] = 1;  // Layer.id of record 0: the drawing mode when saved
+  test::WriteFileBytes(path, bytes);
+  PlanHeaderValues header;
+  commands.loadExtras().headerOut = &header;
+  TRecs opened;
+  ASSERT_TRUE(commands.OpenPlan(opened, path, DrawingUnits{}, ExtentContext{}));
+  EXPECT_EQ(header.metricMode, 1);
+  EXPECT_EQ(opened.DrawArea, 100);
+  EXPECT_EQ(opened.ZoomOut, 125);
+}
+
 TEST_F(PlanFileCommandsTest, SaveAsRefusesThePathOfAnotherOpenPlan) {
   auto other = dir / "Data" / "house.pln";
   test::WriteFileBytes(other, {7});
