@@ -37,6 +37,9 @@ AppState::AppState(Prompter& prompterIn, AppFolders foldersIn)
       surface(bitmap),
       files(prompterIn, PlanFolders{folders.dataRoot}) {
   RegisterPlainBuilders(builders);
+  files.SetPathInUse([this](const std::filesystem::path& path) {
+    return plans.UsedByOtherPlan(path.string(), plans.CurrentIndex());
+  });
   engine = MakeToolEngine(EngineParts{&surface, &render, &view, &units, &prompter, &builders});
 }
 
