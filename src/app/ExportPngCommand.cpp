@@ -6,10 +6,7 @@
 #include <charconv>
 #include <memory>
 
-#include "core/elements/ExtentContext.h"
-#include "core/files/DrawingAreaCheck.h"
-#include "core/files/LoadPlan.h"
-#include "core/files/PlanFileErrors.h"
+#include "cli/CommandLine.h"
 #include "core/model/Recs.h"
 #include "core/render/DrawPlan.h"
 #include "core/units/DrawingMode.h"
@@ -23,47 +20,6 @@ constexpr const char* kExportPng = "--export-png";
 constexpr const char* kUsage = "usage: plandera --export-png OUT.png FILE.pln [--zoom N] [--bw]\n";
 constexpr int kBitmapSize = 1200;
 
-// Messages of a command run without a window: written to the error stream,
-// every question answered the cautious way.
-class ErrorStreamPrompter final : public Prompter {
- public:
-  explicit ErrorStreamPrompter(std::ostream& err) : err_(err) {}
-  Answer Ask(const std::string& heading, const std::string& text, Buttons buttons) override {
-    Write(heading, text);
-    switch (buttons) {
-      case Buttons::Ok:
-        return Answer::Ok;
-      case Buttons::YesNo:
-        return Answer::No;
-      case Buttons::YesIgnore:
-        return Answer::Ignore;
-      default:
-        return Answer::Cancel;
-    }
-  }
-  int Choose(const std::string& heading, const std::string& text, const std::vector<std::string>&) override {
-    Write(heading, text);
-    return -1;
-  }
-  std::optional<std::string> Input(const std::string&, const std::string&, const std::string&, int) override {
-    return std::nullopt;
-  }
-  void Flash(const std::string& text, int) override { Write("", text); }
-  std::optional<std::string> ChooseOpenFile(const FileChoice&) override { return std::nullopt; }
-  std::optional<std::string> ChooseSaveFile(const FileChoice&) override { return std::nullopt; }
-
- private:
-  void Write(const std::string& heading, const std::string& text) {
-    if (!heading.empty()) {
-      err_ << heading << '\n';
-    }
-    if (!text.empty()) {
-      err_ << text << '\n';
-    }
-  }
-  std::ostream& err_;
-};
-
 std::optional<int> PositiveNumber(const std::string& text) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -71,14 +27,6 @@ std::optional<int> PositiveNumber(const std::string& text) {
     return std::nullopt;
   }
   return value;
-}
-
-DrawingUnits UnitsOfPlan(uint8_t metricMode) {
-  const ModeConstants& constants = ModeConstantsFor(DrawingModeFromByte(metricMode));
-  DrawingUnits units;
-  units.MetricMode = static_cast<uint8_t>(constants.Mode);
-  units.UnitsPerInch = constants.UnitsPerInch;
-  return units;
 }
 
 }  // namespace
@@ -114,25 +62,11 @@ QImage RenderPlanBitmap(TRecs& plan, TRenderContext& ctx) {
 }
 
 int ExportPlanPng(const ExportPngRequest& request, std::ostream& err) {
-  ErrorStreamPrompter prompter(err);
-  PlanLoadOptions options;
-  options.checkPictures = false;
-  options.checkReadOnly = false;
-  PlanHeaderValues header;
-  options.headerOut = &header;
   TRecs plan;
-  try {
-    if (!LoadPlan(plan, request.planPath, prompter, options)) {
-      return 1;
-    }
-  } catch (const EPlanFileError& error) {
-    err << error.what() << '\n';
+  DrawingUnits units;
+  if (!LoadPlanHeadless(request.planPath, plan, units, err)) {
     return 1;
   }
-  const DrawingUnits units = UnitsOfPlan(header.metricMode);
-  ExtentContext extents;
-  extents.unitsPerInch = units.unitsPerInch();
-  CheckDrawingArea(plan, units, extents);
 
   TRenderContext ctx;
   ctx.Zoom = request.zoom.value_or(std::max(plan.DrawArea, 1));

@@ -25,26 +25,34 @@ DrawingUnits UnitsOfPlan(uint8_t metricMode) {
 
 }  // namespace
 
-int RecordInfo(const std::string& path, std::ostream& out, std::ostream& err) {
+bool LoadPlanHeadless(const std::string& path, TRecs& plan, DrawingUnits& units, std::ostream& err) {
   StreamPrompter prompter(err);
   PlanLoadOptions options;
   options.checkPictures = false;
   options.checkReadOnly = false;  // reading needs no write permission
   PlanHeaderValues header;
   options.headerOut = &header;
-  TRecs plan;
   try {
     if (!LoadPlan(plan, path, prompter, options)) {
-      return 1;
+      return false;
     }
   } catch (const EPlanFileError& error) {
     err << error.what() << '\n';
-    return 1;
+    return false;
   }
-  const DrawingUnits units = UnitsOfPlan(header.metricMode);
+  units = UnitsOfPlan(header.metricMode);
   ExtentContext context;
   context.unitsPerInch = units.unitsPerInch();
   CheckDrawingArea(plan, units, context);
+  return true;
+}
+
+int RecordInfo(const std::string& path, std::ostream& out, std::ostream& err) {
+  TRecs plan;
+  DrawingUnits units;
+  if (!LoadPlanHeadless(path, plan, units, err)) {
+    return 1;
+  }
   out << PlanRecordDump(plan, plan.DrawArea);
   out.flush();
   return out ? 0 : 1;

@@ -4,7 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "core/model/Recs.h"
+#include "core/units/DrawingUnits.h"
+
 namespace plandera {
+
+// Loads a plan for a headless command as the Open command does, without questions (a picture
+// whose file is missing is kept as it is, no read-only check), and checks its drawing-area
+// values in the drawing mode its header names; units receives that mode. Messages go to err;
+// answers whether the plan was loaded.
+bool LoadPlanHeadless(const std::string& path, TRecs& plan, DrawingUnits& units, std::ostream& err);
 
 // Runs a headless command of the program when the arguments (without the program's name)
 // name one, writing to out and err, and answers its exit code; answers -1 when they name
