@@ -13,6 +13,7 @@
 #include "core/files/OldPlanFile.h"
 #include "core/files/PlanFileErrors.h"
 #include "core/files/PlanFileKind.h"
+#include "core/files/ReadFull.h"
 #include "core/files/ReadOnlyCheck.h"
 
 namespace plandera {
@@ -38,23 +39,7 @@ class ReadFile {
   bool ok() const { return fd_ >= 0; }
 
   // Reads up to size bytes; the count read, or -errno.
-  ssize_t Read(uint8_t* data, size_t size) {
-    size_t done = 0;
-    while (done < size) {
-      ssize_t n = ::read(fd_, data + done, size - done);
-      if (n < 0 && errno == EINTR) {
-        continue;
-      }
-      if (n < 0) {
-        return -errno;
-      }
-      if (n == 0) {
-        break;
-      }
-      done += static_cast<size_t>(n);
-    }
-    return static_cast<ssize_t>(done);
-  }
+  ssize_t Read(uint8_t* data, size_t size) { return ReadFull(fd_, data, size); }
 
   int Close() {
     int err = ::close(fd_) == 0 ? 0 : errno;

@@ -12,6 +12,7 @@
 
 #include "core/files/AtomicFileWriter.h"
 #include "core/files/PlanHeader.h"
+#include "core/files/ReadFull.h"
 
 namespace plandera {
 namespace {
@@ -43,25 +44,6 @@ std::filesystem::path FreeBackupName(const std::filesystem::path& path) {
     candidate = path.parent_path() / (path.stem().string() + "~" + std::to_string(n) + ".bk");
   }
   return candidate;
-}
-
-// Reads up to size bytes, going on after interruptions; the count read, or -errno.
-ssize_t ReadFull(int fd, uint8_t* data, size_t size) {
-  size_t done = 0;
-  while (done < size) {
-    ssize_t n = ::read(fd, data + done, size - done);
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n < 0) {
-      return -errno;
-    }
-    if (n == 0) {
-      break;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return static_cast<ssize_t>(done);
 }
 
 // Converts every whole record of the open older file into the writer; 0 or an error number.
