@@ -4,6 +4,7 @@
 
 #include "core/tools/CloneTool.h"
 #include "core/tools/LineTool.h"
+#include "core/tools/MagnifyTool.h"
 #include "core/tools/MultiPointTool.h"
 #include "core/tools/ToolEngine.h"
 #include "core/tools/ToolPrompts.h"
@@ -17,6 +18,7 @@ void RegisterStandardTools(TToolEngine& engine) {
   engine.RegisterTool(kToolFilledPolygon, std::make_shared<TMultiPointTool>(kFilledPolygonBeginPrompt, true));
   engine.RegisterTool(kToolScaledFillPoly, std::make_shared<TMultiPointTool>(kPolygonBeginPrompt, true));
   engine.RegisterTool(kToolClone, std::make_shared<TCloneTool>());
+  engine.RegisterTool(kToolMagnify, std::make_shared<TMagnifyTool>());
 }
 
 }  // namespace plandera

@@ -46,7 +46,8 @@ std::optional<std::string> DefaultToolPrompt(int tool, bool inProgress, bool pla
     case kToolResize:
       return "Drag the \"Handles\" to resize the selection.  Esc to quit";
     case kToolMagnify:
-      return "Click a corner of the area to be enlarged.  Esc to quit";
+      return Pick(inProgress, "Click a corner of the area to be enlarged.  Esc to quit",
+                  "Then click the opposite corner of the area to be enlarged.");
     case kToolFastText:
       return "Click where you want the text to start.";
     case kToolStairs:

@@ -60,6 +60,10 @@ class TToolHost {
   virtual std::optional<int> RunToolDialog(TToolButton /*button*/) { return std::nullopt; }
   // The picture button inserts a picture from a file.
   virtual void InsertPicture() {}
+
+  // The magnify tool's second click: enlarge the area between the two corners (bitmap pixels,
+  // in the order they were clicked).
+  virtual void MagnifyAreaChosen(PixelPoint /*first*/, PixelPoint /*second*/) {}
 };
 
 }  // namespace plandera

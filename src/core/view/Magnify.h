@@ -17,10 +17,6 @@ enum class MagnifyAction {
 // after saving the scroll positions and whether the zoom-out view is shown.
 MagnifyAction MagnifyAreaClick(ViewState& view, const DrawingUnits& units, bool magnifyToolActive);
 
-// The prompt after the first corner.
-inline constexpr const char* kMagnifySecondCornerPrompt =
-    "Then click the opposite corner of the area to be enlarged.";
-
 // The second click of the magnify tool: the two corners (bitmap pixels) are ordered into a
 // top-left and a bottom-right plan point; from the current zoom the zoom goes down by 1 while
 // the rectangle stays narrower than the client width − 10 and lower than the client height − 10

@@ -156,6 +156,29 @@ TEST_F(ToolEngineTest, CloneRepeatsTheLastElementUntilTheSamePixelIsClickedTwice
   EXPECT_EQ(engine->tool(), kNoTool);
 }
 
+TEST_F(ToolEngineTest, MagnifyHandsBothCornersToTheWindowAndLeavesNoOutline) {
+  engine->SetTool(kToolMagnify);
+  EXPECT_EQ(engine->prompt(), "Click a corner of the area to be enlarged.  Esc to quit");
+  Click(300, 200);
+  EXPECT_EQ(engine->prompt(), "Then click the opposite corner of the area to be enlarged.");
+  MoveTo(120, 90);
+  EXPECT_TRUE(engine->bandShown());
+  Click(120, 90);
+  ASSERT_EQ(host.magnified.size(), 1u);
+  EXPECT_EQ(host.magnified[0].first, (PixelPoint{300, 200}));
+  EXPECT_EQ(host.magnified[0].second, (PixelPoint{120, 90}));
+  EXPECT_EQ(engine->tool(), engine->defaultTool());
+  EXPECT_FALSE(engine->bandShown());
+  EXPECT_EQ(InvertingDraws().size() % 2, 0u);  // every outline drawn was drawn again to erase it
+  EXPECT_EQ(plan.Count(), 0);
+
+  engine->SetTool(kToolMagnify);
+  Click(10, 10);
+  Click(10, 10, TMouseButton::Right);  // the right button ends the tool without magnifying
+  EXPECT_EQ(host.magnified.size(), 1u);
+  EXPECT_NE(engine->tool(), kToolMagnify);
+}
+
 TEST_F(ToolEngineTest, ScalablePatternsNeedAZoomBelow256) {
   view.Zoom = 256;
   engine->ToolButtonClick(TToolButton::FramingCMD);

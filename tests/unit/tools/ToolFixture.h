@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/elements/PlainBuilders.h"
@@ -54,6 +55,7 @@ class RecordingHost : public TToolHost {
   void DrawCrossHairs(PixelPoint /*p*/) override { ++hairsDrawn; }
   void ElementAdded() override { ++elementsAdded; }
   std::optional<int> RunToolDialog(TToolButton /*button*/) override { return dialogAnswer; }
+  void MagnifyAreaChosen(PixelPoint first, PixelPoint second) override { magnified.push_back({first, second}); }
 
   int hitElement = -1;
   std::vector<int> selected;
@@ -62,6 +64,7 @@ class RecordingHost : public TToolHost {
   int hairsDrawn = 0;
   int elementsAdded = 0;
   std::optional<int> dialogAnswer;
+  std::vector<std::pair<PixelPoint, PixelPoint>> magnified;
 };
 
 // An engine over a fresh plan, a recording surface at zoom 4, the plain element builders and
