@@ -64,7 +64,7 @@ void BM_PlanExtent100k(benchmark::State& state) {
   plan.RebuildLayerTable();
   ExtentContext context;
   for (auto _ : state) {
-    TExtent extent = PlanExtent(plan, context);
+    TExtent extent = PlanElementsExtent(plan, context);
     benchmark::DoNotOptimize(extent);
   }
   state.SetItemsProcessed(state.iterations() * plan.Count());

@@ -73,7 +73,7 @@ void WidenExtent(TExtent& extent, const TPlnRec& rec, const TLayerObj& layers, c
   }
 }
 
-TExtent PlanExtent(const TRecs& plan, const ExtentContext& context) {
+TExtent PlanElementsExtent(const TRecs& plan, const ExtentContext& context) {
   TExtent extent;
   for (int i = 0; i < plan.Count(); ++i) {
     WidenExtent(extent, plan.At(i).Rec, plan.Layers(), context);
@@ -92,7 +92,7 @@ TExtent SelectionExtent(const TRecs& plan, const TSelectedNumList& selection, co
 }
 
 TPoint32 ShiftPlan(TRecs& plan, TPoint32 target, const ExtentContext& context) {
-  TExtent extent = PlanExtent(plan, context);
+  TExtent extent = PlanElementsExtent(plan, context);
   TPoint32 corner{extent.minX, extent.minY};
   if (extent.untouched()) {
     return corner;

@@ -17,7 +17,7 @@ std::optional<TBox> ElementBox(const TPlnRec& rec, const ExtentContext& context)
 void WidenExtent(TExtent& extent, const TPlnRec& rec, const TLayerObj& layers, const ExtentContext& context);
 
 // The extent of every element of the plan, or of the selected ones.
-TExtent PlanExtent(const TRecs& plan, const ExtentContext& context);
+TExtent PlanElementsExtent(const TRecs& plan, const ExtentContext& context);
 TExtent SelectionExtent(const TRecs& plan, const TSelectedNumList& selection, const ExtentContext& context);
 
 // Moves the whole plan so that its extent's top-left corner lands on target

@@ -7,7 +7,7 @@ namespace plandera {
 TExtent PlanBoundsInPlanUnits(const TRecs& plan, const ExtentContext& context) {
   ExtentContext planUnits = context;
   planUnits.zoom = 1;
-  return PlanExtent(plan, planUnits);
+  return PlanElementsExtent(plan, planUnits);
 }
 
 }  // namespace plandera

@@ -7,8 +7,7 @@
 namespace plandera {
 
 // The extent of every element of a plan in plan units (zoom 1), whatever zoom the context
-// names. Kept in its own file because the element extent routine and the view's extent
-// record share a name.
+// names.
 TExtent PlanBoundsInPlanUnits(const TRecs& plan, const ExtentContext& context);
 
 }  // namespace plandera

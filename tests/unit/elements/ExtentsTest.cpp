@@ -186,7 +186,7 @@ TEST(ElementBox, PictureTurnsOnlyForOddAngles) {
   EXPECT_EQ(box, (TBox{100 - half, 50 - half, 100 + half, 50 + half}));
 }
 
-TEST(PlanExtent, SkipsHiddenLayersAndDroppedRecordsAndKeepsMaximaAtZero) {
+TEST(PlanElementsExtent, SkipsHiddenLayersAndDroppedRecordsAndKeepsMaximaAtZero) {
   TRecs plan;
   auto add = [&](TPlnRec rec, const char* layer = "Base Layer") {
     rec.Layer.Lname.SetText(layer);
@@ -197,7 +197,7 @@ TEST(PlanExtent, SkipsHiddenLayersAndDroppedRecordsAndKeepsMaximaAtZero) {
   add(Record(dtLine, {-7000, -7000}, {-6000, -6000}), "Roof");
   plan.RebuildLayerTable();
   plan.Layers().SetVisible("roof", false);
-  TExtent extent = PlanExtent(plan, {});
+  TExtent extent = PlanElementsExtent(plan, {});
   EXPECT_EQ(extent.minX, -500);
   EXPECT_EQ(extent.minY, -400);
   EXPECT_EQ(extent.maxX, 0);
