@@ -1,5 +1,7 @@
 // Saving and loading a 100,000-element plan (32 MB) against writing and reading the same
-// bytes raw: the save should stay within twice the raw write, the load within twice the raw read.
+// bytes raw: the save should stay within twice the raw write, the load within twice the raw read
+// (BM_RawRead, into a buffer reused from run to run). BM_RawReadFresh reads into newly allocated
+// memory each time, as a load must; BM_ClosePlan frees a loaded plan, as closing it does.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -130,10 +132,44 @@ void BM_RawRead(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.bytes.size()));
 }
 
+// The same bytes read in one go into a buffer allocated for this read (its pages touched for the
+// first time by the read, as a load's are).
+void BM_RawReadFresh(benchmark::State& state) {
+  Fixture& f = Shared();
+  for (auto _ : state) {
+    std::unique_ptr<uint8_t[]> buffer(new uint8_t[f.bytes.size()]);
+    int fd = ::open((f.folder / "plan.pln").c_str(), O_RDONLY);
+    benchmark::DoNotOptimize(::read(fd, buffer.get(), f.bytes.size()));
+    ::close(fd);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.bytes.size()));
+}
+
+// Freeing every element of a loaded plan.
+void BM_ClosePlan(benchmark::State& state) {
+  Fixture& f = Shared();
+  SilentPrompter prompter;
+  PlanLoadOptions options;
+  options.checkReadOnly = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto plan = std::make_unique<TRecs>();
+    if (!LoadPlan(*plan, f.folder / "plan.pln", prompter, options)) {
+      std::abort();
+    }
+    state.ResumeTiming();
+    plan->FreeAll();
+    plan.reset();
+  }
+}
+
 BENCHMARK(BM_RawWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SavePlan)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawReadFresh)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadPlan)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ClosePlan)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace plandera

@@ -1,6 +1,7 @@
 #include "core/files/LoadPlan.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "core/files/OldPlanFile.h"
@@ -15,14 +17,18 @@
 #include "core/files/PlanFileKind.h"
 #include "core/files/ReadFull.h"
 #include "core/files/ReadOnlyCheck.h"
+#include "core/model/RecBlock.h"
 
 namespace plandera {
 namespace {
 
 // The code typed-file reading reports for reading past the end of the file.
 constexpr int kReadPastEnd = 100;
-// Records read from the file at a time.
-constexpr size_t kChunkRecords = 4096;
+// Elements read into one block at most (660 KB): big enough that reading costs a system call
+// per block, small enough that a few elements kept from a closed plan hold little memory.
+constexpr size_t kBlockRecords = 2048;
+// The most elements the list makes room for before reading, whatever size the file claims.
+constexpr uintmax_t kMaxReservedElements = uintmax_t{1} << 22;
 
 // A plan file open for reading; closed when it goes away unless Close() was called.
 class ReadFile {
@@ -37,6 +43,15 @@ class ReadFile {
   ReadFile& operator=(const ReadFile&) = delete;
 
   bool ok() const { return fd_ >= 0; }
+
+  // The file's size now; nothing when it cannot be told.
+  std::optional<uintmax_t> Size() const {
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || st.st_size < 0) {
+      return std::nullopt;
+    }
+    return static_cast<uintmax_t>(st.st_size);
+  }
 
   // Reads up to size bytes; the count read, or -errno.
   ssize_t Read(uint8_t* data, size_t size) { return ReadFull(fd_, data, size); }
@@ -92,15 +107,12 @@ bool SameLayerBytes(const TPlnRec& a, const TPlnRec& b) {
   return std::memcmp(&a.Layer.Lname, &b.Layer.Lname, sizeof a.Layer.Lname) == 0;
 }
 
-// Appends the records of one chunk, checking picture links; counts the pictures.
-void AppendRecords(TRecs& plan, const uint8_t* bytes, size_t count, const std::filesystem::path& path,
-                   Prompter& prompter, const PlanLoadOptions& options, const BrowsePicture& browse,
-                   int& pictures) {
-  for (size_t i = 0; i < count; ++i) {
-    TPlnRec read;
-    std::memcpy(&read, bytes + i * kRecordSize, kRecordSize);  // every byte of the record
-    auto element = std::make_unique<TRecObj>(read);
-    TPlnRec& rec = element->Rec;
+// Checks the picture links of the elements from first on and registers their layers; counts the pictures.
+void CheckNewElements(TRecs& plan, int first, const std::filesystem::path& path, Prompter& prompter,
+                      const PlanLoadOptions& options, const BrowsePicture& browse, int& pictures) {
+  const TRecObj* previous = plan.Item(first - 1);
+  for (int i = first; i < plan.Count(); ++i) {
+    TPlnRec& rec = plan.At(i).Rec;
     if (rec.Task == 34) {
       ++pictures;
       if (options.checkPictures && CheckLinkedPicture(rec, path, prompter, browse)) {
@@ -108,12 +120,17 @@ void AppendRecords(TRecs& plan, const uint8_t* bytes, size_t count, const std::f
       }
     }
     // Runs of elements on one layer register it once.
-    const TRecObj* previous = plan.Item(plan.Count() - 1);
     if (previous == nullptr || !SameLayerBytes(previous->Rec, rec)) {
       plan.Layers().RegisterName(rec.Layer.Lname.View());
     }
-    plan.Append(std::move(element));
+    previous = &plan.At(i);
   }
+}
+
+// The number of records after the header, by the size of the open file; 0 when unknown.
+uintmax_t RecordsAfterHeader(const ReadFile& file) {
+  std::optional<uintmax_t> size = file.Size();
+  return size && *size > static_cast<uintmax_t>(kRecordSize) ? *size / kRecordSize - 1 : 0;
 }
 
 }  // namespace
@@ -144,20 +161,13 @@ bool LoadPlan(TRecs& plan, const std::filesystem::path& path, Prompter& prompter
     plan.FileName.clear();
     return false;
   }
-  // A small plan needs no more than its own size of buffer.
-  std::error_code ec;
-  const uintmax_t fileSize = std::filesystem::file_size(path, ec);
-  const uintmax_t chunk = kChunkRecords * kRecordSize;
-  const size_t records =
-      ec || fileSize >= chunk ? kChunkRecords : static_cast<size_t>(fileSize) / kRecordSize + 1;
-  std::vector<uint8_t> buffer(records * kRecordSize);  // whole records, so none is split between reads
-  ssize_t got = file.Read(buffer.data(), kRecordSize);
+  TRecordBytes headerBytes{};
+  ssize_t got = file.Read(headerBytes.data(), kRecordSize);
   if (got != kRecordSize) {
     int code = got < 0 ? static_cast<int>(-got) : kReadPastEnd;
     throw EReadRecord0Error(std::to_string(code) + ":  error reading record# 0");
   }
-  TPlnRec header = FromBytes(std::span<const uint8_t>(buffer.data(), kRecordSize));
-  PlanHeaderValues values = ReadPlanHeader(header, options.bitmapWidth);
+  PlanHeaderValues values = ReadPlanHeader(FromBytes(headerBytes), options.bitmapWidth);
   plan.DrawArea = values.drawArea;
   plan.ZoomOut = values.zoomOut;
   if (options.headerOut != nullptr) {
@@ -166,19 +176,30 @@ bool LoadPlan(TRecs& plan, const std::filesystem::path& path, Prompter& prompter
 
   plan.Layers().Clear();
   plan.FreeAll();
+  // The records go straight from the file into blocks of elements sized by the file; a file that
+  // grew meanwhile is read on to its end, one record and then whole blocks at a time.
+  uintmax_t left = RecordsAfterHeader(file);
+  plan.Reserve(static_cast<int>(std::min(left, kMaxReservedElements)));
+  size_t beyondSize = 1;
   BrowsePicture browse = options.browsePicture ? options.browsePicture : BrowsePictureWith(prompter);
   int pictures = 0;
   for (int index = 1;;) {
-    got = file.Read(buffer.data(), buffer.size());
+    const size_t wanted = left > 0 ? static_cast<size_t>(std::min<uintmax_t>(left, kBlockRecords))
+                                   : std::exchange(beyondSize, kBlockRecords);
+    RecBlock block(wanted);
+    got = file.Read(block.Bytes(), wanted * kRecordSize);
     if (got < 0) {
       prompter.Tell("Can't read", "error reading record# " + std::to_string(index) + " of " + path.string() +
                                       ": " + std::strerror(static_cast<int>(-got)));
       return false;
     }
-    size_t whole = static_cast<size_t>(got) / kRecordSize;  // a partial last record is skipped
-    AppendRecords(plan, buffer.data(), whole, path, prompter, options, browse, pictures);
+    const size_t whole = static_cast<size_t>(got) / kRecordSize;  // a partial last record is skipped
+    const int first = plan.Count();
+    plan.AppendFrom(block, whole);
+    CheckNewElements(plan, first, path, prompter, options, browse, pictures);
     index += static_cast<int>(whole);
-    if (static_cast<size_t>(got) < buffer.size()) {
+    left -= std::min<uintmax_t>(left, whole);
+    if (whole < wanted) {
       break;
     }
   }

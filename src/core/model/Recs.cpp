@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/model/ElementTypes.h"
+#include "core/model/RecBlock.h"
 #include "core/model/ShortString.h"
 #include "core/model/Windows1252.h"
 
@@ -30,6 +31,16 @@ std::string TRecs::ElementLayerName(int index) const {
 void TRecs::Append(std::unique_ptr<TRecObj> element) {
   if (element) {
     items_.push_back(std::move(element));
+  }
+}
+
+void TRecs::AppendFrom(RecBlock& block, size_t count) {
+  block.HandOut(count, items_);
+}
+
+void TRecs::Reserve(int count) {
+  if (count > 0) {
+    items_.reserve(static_cast<size_t>(count));
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,6 +12,8 @@
 #include "core/model/RecObj.h"
 
 namespace plandera {
+
+class RecBlock;
 
 // One plan in memory: the ordered element list (the order is the stacking
 // order and each element's identity) with the plan-wide values that travel
@@ -60,6 +63,11 @@ class TRecs {
 
   // Appends an element (does not mark the plan modified).
   void Append(std::unique_ptr<TRecObj> element);
+  // Appends the next count elements of a block, filled by the caller (does not mark the plan
+  // modified); they stay elements of their own like any other.
+  void AppendFrom(RecBlock& block, size_t count);
+  // Makes room for count elements in all, so that appending up to that many moves nothing.
+  void Reserve(int count);
   // Puts an element at index (clamped to 0 … Count()).
   void Insert(int index, std::unique_ptr<TRecObj> element);
   // Takes the element out of the list and hands it over; nullptr for an invalid index.
