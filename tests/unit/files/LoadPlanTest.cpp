@@ -5,6 +5,7 @@
 #include "core/files/LoadPlan.h"
 #include "core/files/PlanFileErrors.h"
 #include "core/files/PlanFileKind.h"
+#include "core/model/RecBlock.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
 #include "unit/files/PlanFileTestSupport.h"
@@ -202,6 +203,48 @@ TEST_F(LoadPlanTest, ReadOnlyFileOfAnotherUserRaises) {
   struct stat st {};
   stat(path.c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0444u);
+}
+
+TEST_F(LoadPlanTest, ElementsOfALargePlanOutliveItAndReloadsFreeTheOldOnes) {
+  // Enough elements for several blocks, on layers whose runs cross the blocks' edges.
+  const char* layers[] = {"Base Layer", "Walls", "Electric"};
+  std::vector<TPlnRec> records;
+  for (int i = 0; i < 5000; ++i) {
+    records.push_back(i % 7 == 0 ? TextRecord(std::to_string(i), layers[(i / 1500) % 3])
+                                 : LineRecord(i, -i, i + 1, 2 * i, layers[(i / 1500) % 3]));
+  }
+  auto path = Write("big.pln", test::PlanFileBytes(32, 64, records));
+  const size_t before = RecBlocksInUse();
+
+  std::vector<std::unique_ptr<TRecObj>> kept;
+  {
+    auto loaded = std::make_unique<TRecs>();
+    ASSERT_TRUE(LoadPlan(*loaded, path, prompter));
+    const size_t blocksOfOneLoad = RecBlocksInUse() - before;
+    EXPECT_GE(blocksOfOneLoad, 2u);
+    ASSERT_TRUE(LoadPlan(*loaded, path, prompter));  // loading again frees the first load's elements
+    EXPECT_EQ(RecBlocksInUse() - before, blocksOfOneLoad);
+
+    std::vector<TPlnRec> read = test::Records(*loaded);
+    ASSERT_EQ(read.size(), records.size());
+    for (size_t i = 0; i < read.size(); ++i) {
+      ASSERT_TRUE(test::SameBytes(read[i], records[i])) << "element " << i;
+    }
+    EXPECT_EQ(loaded->Layers().Names(), (std::vector<std::string>{"Base Layer", "Electric", "Walls"}));
+    EXPECT_EQ(loaded->Layers().ActiveName(), "Base Layer");
+    for (int index : {4999, 2048, 2047, 0}) {
+      kept.push_back(loaded->Extract(index));
+    }
+    loaded->Append(std::move(kept.back()));  // and one goes back, to the end
+    kept.pop_back();
+  }
+  ASSERT_EQ(kept.size(), 3u);
+  EXPECT_GE(RecBlocksInUse() - before, 1u);  // the blocks of the elements kept
+  EXPECT_TRUE(test::SameBytes(kept[0]->Rec, records[4999]));
+  EXPECT_TRUE(test::SameBytes(kept[1]->Rec, records[2048]));
+  EXPECT_TRUE(test::SameBytes(kept[2]->Rec, records[2047]));
+  kept.clear();
+  EXPECT_EQ(RecBlocksInUse(), before);
 }
 
 TEST_F(LoadPlanTest, AMillionRecordsLoad) {
