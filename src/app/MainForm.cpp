@@ -12,13 +12,18 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "app/dialogs/LayerForm.h"
+#include "app/mainwindow/LayerMenuHost.h"
 #include "app/mainwindow/LeavingQuestions.h"
 #include "app/mainwindow/PlanImage.h"
 #include "app/view/ImageScrollBox.h"
 #include "app/view/RulerWidget.h"
+#include "app/view/ScrollNavPanel.h"
 #include "app/view/ViewNavigation.h"
 #include "app/view/ZoomBoxPanel.h"
 #include "core/render/DrawPlan.h"
+#include "core/settings/CommandRunner.h"
+#include "core/settings/DesktopIntegration.h"
 
 namespace plandera {
 
@@ -44,6 +49,11 @@ TMainForm::TMainForm(Prompter& prompter, AppFolders folders, QWidget* parent)
   s.files.SetLastPlanFolder(s.settings.Directories.OpenFile);
   s.files.SetLastSaveFolder(s.settings.Directories.SaveFile);
   s.recent.Load(s.RecentFilesPath());
+  s.view.Rulers.BaseTop = s.settings.Rulers.TopRuler;
+  s.view.Rulers.BaseLeft = s.settings.Rulers.LeftRuler;
+  RecomputeRulerZero(s.view, s.units);
+  s.hairs.SetCrossHairs(s.settings.General.UseCrossHairs);
+  s.hairs.UseRulerHairs = s.settings.General.UseRulerHairs;
   if (s.firstRun) {
     s.settings.General.LastPlanName = (s.folders.DataFolder() / "Startup.Pln").string();
   }
@@ -57,7 +67,11 @@ TMainForm::TMainForm(Prompter& prompter, AppFolders folders, QWidget* parent)
   const QSize screen = QGuiApplication::primaryScreen() != nullptr ? QGuiApplication::primaryScreen()->size()
                                                                    : QSize(1024, 768);
   resize(std::min(screen.width(), 780), std::min(screen.height(), 560));
+  if (const std::optional<std::string> placement = s.settingsFile.ReadPlacement("MainForm")) {
+    restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(*placement)));
+  }
   ApplyViewSettings();
+  navigation_->SetNavigateWithViewport(s.settings.General.NavigateWithViewport);
   RefreshLineSample();
   ShowEmptyState();
 }
@@ -122,13 +136,16 @@ void TMainForm::BuildLayout() {
   leftLayout->addWidget(toolBar_);
   zoomBox_ = new ZoomBoxPanel(leftPanel);
   leftLayout->addWidget(zoomBox_);
+  scrNav_ = new ScrollNavPanel(leftPanel);
+  scrNav_->hide();
+  leftLayout->addWidget(scrNav_);
   leftLayout->addStretch(1);
   body->addWidget(leftPanel);
   body->addWidget(grid, 1);
   outer->addLayout(body, 1);
   setCentralWidget(central);
 
-  navigation_ = new ViewNavigation(s.view, s.units, ViewWidgets{scrollBox_, topRuler_, leftRuler_, zoomBox_, nullptr},
+  navigation_ = new ViewNavigation(s.view, s.units, ViewWidgets{scrollBox_, topRuler_, leftRuler_, zoomBox_, scrNav_},
                                    this);
   connect(navigation_, &ViewNavigation::zoomChanged, this, [this] {
     RedrawPlan();
@@ -139,6 +156,11 @@ void TMainForm::BuildLayout() {
     RefreshStatus();
   });
   connect(image_, &PlanImage::hiddenItemsRequested, this, &TMainForm::ShowHiddenFileItems);
+  connect(image_, &PlanImage::pointerLeft, this, &TMainForm::PointerLeftImage);
+  connect(scrollBox_, &ImageScrollBox::scrollBarsEntered, this, [this] { PointerLeftImage(); });
+  connect(topRuler_, &RulerWidget::rightPressed, this, &TMainForm::AdjustRulersClick);
+  connect(leftRuler_, &RulerWidget::rightPressed, this, &TMainForm::AdjustRulersClick);
+  navigation_->SetHairs(&s.hairs);
   connect(image_, &PlanImage::imageMenuRequested, this, [this](QPoint at) { ShowImageMenu(at); });
 }
 
@@ -177,7 +199,7 @@ void TMainForm::BuildStatusBar() {
   statusBar()->addWidget(mode);
   stacked(QStringLiteral("pnlLineStuff"), QStringLiteral("lblLength"), QStringLiteral("lblAngle"),
           widthOf(" Length: 100' 11\""));
-  statusBar()->addWidget(label(statusBar(), QStringLiteral("lblSize"), QString(), widthOf("Drawing Area 1000")));
+  statusBar()->addWidget(label(statusBar(), QStringLiteral("lblSize"), QString(), widthOf("3200' x 3200'")));
   statusBar()->addWidget(label(statusBar(), QStringLiteral("lblSnapOn"), QStringLiteral("Snap Off"), widthOf("Snap Off")));
   statusBar()->addWidget(label(statusBar(), QStringLiteral("lblLine"), QStringLiteral("Line"),
                                widthOf("Line  (spacebar to change)")));
@@ -211,7 +233,8 @@ void TMainForm::RefreshStatus() {
   labels_[QStringLiteral("lblAngle")]->setText(image_->angle());
   labels_[QStringLiteral("lblMode")]->setText(s.units.metric() ? QStringLiteral("Metric Mode")
                                                                : QStringLiteral("USA Mode"));
-  labels_[QStringLiteral("lblSize")]->setText(QStringLiteral("Drawing Area %1").arg(s.view.DrawingArea));
+  labels_[QStringLiteral("lblSize")]->setText(
+      Utf8(s.view.Table.SizeText(s.view.Table.IndexOf(s.view.DrawingArea).value_or(CurrentAreaIndex(s.view)))));
   labels_[QStringLiteral("lblSnapOn")]->setText(s.settings.SnapGrid.GridOn ? QStringLiteral("Snap On")
                                                                            : QStringLiteral("Snap Off"));
   RefreshCount();
@@ -243,6 +266,7 @@ void TMainForm::RefreshCaption() {
 
 void TMainForm::RedrawPlan() {
   AppState& s = *state_;
+  s.hairs.CrossHairsNotDrawn();
   s.SyncRender();
   if (!s.planLoaded()) {
     s.bitmap.fill(palette().color(QPalette::Button));
@@ -253,6 +277,7 @@ void TMainForm::RedrawPlan() {
 }
 
 void TMainForm::RefreshAfterZoom() {
+  state_->hairs.RestoreCrossHairs();
   navigation_->RefreshAfterZoom();
   RedrawPlan();
   RefreshStatus();
@@ -273,6 +298,7 @@ void TMainForm::ShowCurrentPlan() {
   SelectDefaultTool(*s.engine);
   RefreshAfterZoom();
   prompt_->setText(image_->prompt().isEmpty() ? QString() : image_->prompt());
+  RefreshLayerDialog();
 }
 
 void TMainForm::ShowEmptyState() {
@@ -281,6 +307,7 @@ void TMainForm::ShowEmptyState() {
   RedrawPlan();
   prompt_->setText(QString::fromLatin1(kNoPlanPrompt));
   RefreshStatus();
+  RefreshLayerDialog();
 }
 
 void TMainForm::ShowPrompt(const std::string& text) { prompt_->setText(Utf8(text)); }
@@ -305,7 +332,10 @@ void TMainForm::ElementAdded() {
   RefreshStatus();
 }
 
-void TMainForm::PlanRedrawn() { image_->update(); }
+void TMainForm::PlanRedrawn() {
+  state_->hairs.CrossHairsNotDrawn();
+  image_->update();
+}
 
 // --- closing --------------------------------------------------------------------------------
 
@@ -341,6 +371,10 @@ void TMainForm::FinishClosing() {
   }
   ok = s.settingsFile.WriteGroup(s.settings, SettingsGroup::LastPlanName) && ok;
   ok = s.settingsFile.WriteGroup(s.settings, SettingsGroup::LineColor) && ok;
+  ok = s.settingsFile.WritePlacement("MainForm", saveGeometry().toBase64().toStdString()) && ok;
+  if (layerForm_ != nullptr) {
+    ok = s.settingsFile.WritePlacement("LayerForm", layerForm_->Placement()) && ok;
+  }
   if (!ok) {
     s.prompter.Tell("Error", "error on close");
   }

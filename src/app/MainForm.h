@@ -12,6 +12,7 @@
 #include "core/plans/OpenPlanCommands.h"
 #include "core/plans/PlanWindow.h"
 #include "core/tools/ToolSeams.h"
+#include "core/view/DrawingArea.h"
 
 class QAction;
 class QLabel;
@@ -20,9 +21,14 @@ class QToolBar;
 
 namespace plandera {
 
+class DesktopIntegration;
 class ImageScrollBox;
+class LayerMenuHost;
+class PosixCommandRunner;
+class TLayerForm;
 class PlanImage;
 class RulerWidget;
+class ScrollNavPanel;
 class ViewNavigation;
 class ZoomBoxPanel;
 
@@ -74,6 +80,20 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void ChooseDrawingColor();
   void SwitchModeClick(bool metric);
 
+  // The view commands.
+  void StepDrawingAreaClick(int step);  // IncPlnSizeCMDClick (+1) / DecPlnSizeCMDClick (-1)
+  void PlanSizeClick();                 // the drawing-area dialog
+  void FitPlanClick(bool entirePlan);   // fit to the viewing area / the entire drawing area
+  void MoveToUpperLeftClick();
+  void AdjustRulersClick();
+  void MagnifyAreaClick();
+  void NormalViewClick();
+  void ConvertDimensionsClick();  // F9
+  void NavigateClick(bool viewport);
+  void CrossHairsClick();  // F5
+  void RulerHairsClick();
+  void PreferencesClick();
+
   // PlanWindow.
   std::optional<int> ChooseDrawingArea(bool onlyPlanIsEmpty) override;
   SwitchPlnChoice AskAlreadyLoaded(const std::string& path) override;
@@ -90,6 +110,11 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   // TToolHost.
   void ElementAdded() override;
   void PlanRedrawn() override;
+  void MagnifyAreaChosen(PixelPoint first, PixelPoint second) override;
+  void EraseCrossHairs(PixelPoint p) override;
+  void DrawCrossHairs(PixelPoint p) override;
+  void PointerMoved(PixelPoint p) override;
+  void ToolCancelled() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -114,6 +139,12 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void EnableOptionsMenu();
   void EnableToolsMenu();
   void EnableCommands();
+  void EnableItem(const QString& name, bool enabled);
+  void BuildLayersMenu(QMenu* menu);
+  void EnableLayersMenu();
+  void ShowLayerDialog(bool shown);
+  void RefreshLayerDialog();
+  DesktopIntegration& Desktop();
   void RebuildRecentMenu();
   void AddRecent(const std::string& path);
   void ToggleView(const QString& name);
@@ -128,6 +159,10 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void RefreshLineSample();
   void RefreshAfterZoom();
   void FinishClosing();
+  void AfterAreaChange(AreaChange change);
+  void RefreshMagnifyCaptions();
+  void PointerLeftImage();
+  QSize ScrollClientSize() const;
 
   std::unique_ptr<AppState> state_;
   OpenPlanCommands commands_;
@@ -142,6 +177,7 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   RulerWidget* topRuler_ = nullptr;
   RulerWidget* leftRuler_ = nullptr;
   ZoomBoxPanel* zoomBox_ = nullptr;
+  ScrollNavPanel* scrNav_ = nullptr;
   ImageScrollBox* scrollBox_ = nullptr;
   PlanImage* image_ = nullptr;
   ViewNavigation* navigation_ = nullptr;
@@ -149,6 +185,11 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   QWidget* status_ = nullptr;
   std::map<QString, QLabel*> labels_;
   bool closingChecked_ = false;
+  std::unique_ptr<LayerMenuHost> layerHost_;
+  TLayerForm* layerForm_ = nullptr;
+  QMenu* menuLayers_ = nullptr;
+  std::unique_ptr<PosixCommandRunner> runner_;
+  std::unique_ptr<DesktopIntegration> desktop_;
 };
 
 }  // namespace plandera

@@ -7,6 +7,7 @@
 
 #include "app/ExportPngCommand.h"
 #include "app/MainForm.h"
+#include "app/errors/PlanderaApplication.h"
 #include "app/mainwindow/AppFolders.h"
 #include "app/mainwindow/SingleInstance.h"
 #include "cli/CommandLine.h"
@@ -57,6 +58,8 @@ int RunProgram() {
     return 1;
   }
   DeleteUpdateLeftovers(folders);
+  static_cast<PlanderaApplication*>(QCoreApplication::instance())
+      ->SetErrorReporter(ErrorLog(folders.dataRoot / ErrorLog::kFileName), &prompter);
   if (arguments.size() == 3 && arguments[1].compare(QStringLiteral("UPDATED"), Qt::CaseInsensitive) == 0) {
     prompter.Tell("Updated", "Plandera has been updated to version " + arguments[2].toStdString());
   }
@@ -94,7 +97,7 @@ int main(int argc, char* argv[]) {
                  argv[0]);
     return 1;
   }
-  QApplication app(argc, argv);
+  plandera::PlanderaApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Plandera"));
   QApplication::setApplicationVersion(QStringLiteral(PLANDERA_VERSION));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/NewCMD.svg")));

@@ -15,6 +15,7 @@
 #include "core/settings/SettingsFile.h"
 #include "app/mainwindow/ToolEngineLink.h"
 #include "core/units/DrawingUnits.h"
+#include "core/view/Hairs.h"
 #include "core/view/ViewState.h"
 #include "qt/surface/QPainterSurface.h"
 
@@ -52,11 +53,13 @@ struct AppState {
   EnginePtr engine;
   PlanFileCommands files;
   RecentFiles recent;
+  THairObj hairs;
 
   // Display state of the main window.
   int lineStyle = 0;
   bool hiddenFileItemsShown = false;
   bool firstRun = false;
+  bool lineStyleKeyUsed = false;  // the Spacebar advanced the line style: the Color button ignores that key once
 
   bool planLoaded() const { return !plans.IsEmptyState(); }
   std::filesystem::path RecentFilesPath() const { return folders.dataRoot / RecentFiles::kFileName; }

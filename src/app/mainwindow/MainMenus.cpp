@@ -116,7 +116,8 @@ void TMainForm::BuildOptionsMenu(QMenu* menu) {
       AddItem(menu, QStringLiteral("FullColor1"), QStringLiteral("&Full Color"), [this] { ToggleBlackAndWhite(true); });
   full->setCheckable(true);
   menu->addSeparator();
-  AddPending(menu, QStringLiteral("AdjustRulers1"), QStringLiteral("Adjust Rulers' Zero Position"));
+  AddItem(menu, QStringLiteral("AdjustRulers1"), QStringLiteral("Adjust Rulers' Zero Position"),
+          [this] { AdjustRulersClick(); });
   menu->addSeparator();
   QAction* usa = AddItem(menu, QStringLiteral("USADrawingMode1"), QStringLiteral("&USA Drawing Mode"),
                          [this] { SwitchModeClick(false); });
@@ -124,11 +125,18 @@ void TMainForm::BuildOptionsMenu(QMenu* menu) {
   QAction* metric = AddItem(menu, QStringLiteral("MetricDrawingMode1"), QStringLiteral("&Metric Drawing Mode"),
                             [this] { SwitchModeClick(true); });
   metric->setCheckable(true);
-  AddPending(menu, QStringLiteral("ConvertDimensions1"),
-             QStringLiteral("Convert Dimensions between Metric and USA (F9)"));
+  QAction* convert = AddItem(menu, QStringLiteral("ConvertDims1"),
+                             QStringLiteral("&Convert Dimensions between Metric and USA"),
+                             [this] { ConvertDimensionsClick(); });
+  convert->setCheckable(true);
+  convert->setShortcut(QKeySequence(Qt::Key_F9));
   menu->addSeparator();
-  AddPending(menu, QStringLiteral("NavigatewithZoombox1"), QStringLiteral("Navigate with Zoombox"));
-  AddPending(menu, QStringLiteral("NavigatebyDragging1"), QStringLiteral("Navigate by Dragging Viewport"));
+  AddItem(menu, QStringLiteral("NavigatewithZoombox1"), QStringLiteral("Navigate with Zoombox"),
+          [this] { NavigateClick(false); })
+      ->setCheckable(true);
+  AddItem(menu, QStringLiteral("NavigatebyDragging1"), QStringLiteral("Navigate by Dragging Viewport"),
+          [this] { NavigateClick(true); })
+      ->setCheckable(true);
   menu->addSeparator();
   AddPending(menu, QStringLiteral("ShowTipsonStartup1"), QStringLiteral("Show Tips on Startup"));
   AddPending(menu, QStringLiteral("ShowTipsNow1"), QStringLiteral("Show Tips Now"));
@@ -145,16 +153,26 @@ void TMainForm::BuildViewMenu(QMenu* menu) {
     AddItem(menu, name, caption, [this, n = name] { ToggleView(n); })->setCheckable(true);
   }
   menu->addSeparator();
-  AddPending(menu, QStringLiteral("CrossHairs1"), QStringLiteral("CrossHairs (F5)"));
-  AddPending(menu, QStringLiteral("RulerHairs1"), QStringLiteral("Ruler Hairs"));
+  QAction* cross = AddItem(menu, QStringLiteral("CrossHairs1"), QStringLiteral("CrossHairs"), [this] { CrossHairsClick(); });
+  cross->setCheckable(true);
+  cross->setShortcut(QKeySequence(Qt::Key_F5));
+  AddItem(menu, QStringLiteral("RulerHairs1"), QStringLiteral("Ruler Hairs"), [this] { RulerHairsClick(); })
+      ->setCheckable(true);
   menu->addSeparator();
-  AddPending(menu, QStringLiteral("FitPlantoViewingArea1"), QStringLiteral("Fit PLan to Viewing Area"));
-  AddPending(menu, QStringLiteral("FitPlantoEntire1"), QStringLiteral("Fit Plan to Entire Drawing Area"));
-  AddPending(menu, QStringLiteral("IncreaseDrawingArea1"), QStringLiteral("Increase Drawing Area"));
-  AddPending(menu, QStringLiteral("DecreaseDrawingArea1"), QStringLiteral("Decrease Drawing Area"));
-  AddPending(menu, QStringLiteral("DrawingAreaSelection1"), QStringLiteral("Drawing Area Selection Screen"));
-  AddPending(menu, QStringLiteral("MovePlan1"), QStringLiteral("Move Plan"));
-  AddPending(menu, QStringLiteral("MovePlantoUpperLeft1"), QStringLiteral("Move Plan to upper left"));
+  AddItem(menu, QStringLiteral("AdjustDrawingSizetoViewingArea1"), QStringLiteral("&Fit PLan to Viewing Area"),
+          [this] { FitPlanClick(false); });
+  AddItem(menu, QStringLiteral("AdjustDrawingAreatoEntirePlan1"), QStringLiteral("Fit Plan to &Entire Drawing Area"),
+          [this] { FitPlanClick(true); });
+  AddItem(menu, QStringLiteral("IncreaseDrawingArea1"), QStringLiteral("Increase Drawing Area"),
+          [this] { StepDrawingAreaClick(+1); });
+  AddItem(menu, QStringLiteral("DecreaseDrawingArea1"), QStringLiteral("Decrease Drawing Area"),
+          [this] { StepDrawingAreaClick(-1); });
+  AddItem(menu, QStringLiteral("DrawingAreaSelection1"), QStringLiteral("Drawing Area Selection Screen"),
+          [this] { PlanSizeClick(); });
+  // Moving the plan selects every element and starts the move tool, which come with selection.
+  AddPending(menu, QStringLiteral("MovePlan1"), QStringLiteral("&Move Plan"));
+  AddItem(menu, QStringLiteral("MovetoUpperLeft1"), QStringLiteral("Mo&ve Plan to upper left"),
+          [this] { MoveToUpperLeftClick(); });
   QMenu* snap = menu->addMenu(QStringLiteral("Snap Grid"));
   snap->setObjectName(QStringLiteral("SnapGrid1"));
   actions_[QStringLiteral("SnapGrid1")] = snap->menuAction();
@@ -174,8 +192,9 @@ void TMainForm::BuildViewMenu(QMenu* menu) {
 }
 
 void TMainForm::BuildToolsMenu(QMenu* menu) {
-  AddPending(menu, QStringLiteral("MagnifyArea1"), QStringLiteral("&Magnify Area"));
-  AddPending(menu, QStringLiteral("MakeDrawingFit1"), QStringLiteral("Make Drawing Fit Screen"));
+  AddItem(menu, QStringLiteral("MagnifyArea1"), QStringLiteral("&Magnify Area"), [this] { MagnifyAreaClick(); });
+  AddItem(menu, QStringLiteral("MakeDrawingFit1"), QStringLiteral("Make Drawing &Fit Screen"),
+          [this] { FitPlanClick(false); });
   menu->addSeparator();
   AddPending(menu, QStringLiteral("CalculateArea1"), QStringLiteral("Calculate Area"));
   AddPending(menu, QStringLiteral("CalculateLinear1"), QStringLiteral("Calculate Linear Distances"));
@@ -202,7 +221,7 @@ void TMainForm::BuildOtherMenus() {
   QMenuBar* bar = menuBar();
   QMenu* prefs = bar->addMenu(QStringLiteral("&Preferences"));
   prefs->setObjectName(QStringLiteral("Preferences1"));
-  AddPending(prefs, QStringLiteral("Preferences2"), QStringLiteral("&Preferences..."));
+  AddItem(prefs, QStringLiteral("Preferences2"), QStringLiteral("&Preferences..."), [this] { PreferencesClick(); });
   QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
   tools->setObjectName(QStringLiteral("Tools1"));
   BuildToolsMenu(tools);
@@ -217,10 +236,8 @@ void TMainForm::BuildOtherMenus() {
   AddPending(autoDraw, QStringLiteral("DimBetweenWalls1"), QStringLiteral("Dimension between Two Parallel Walls"));
   AddPending(autoDraw, QStringLiteral("Stairs1"), QStringLiteral("Stairs"));
   QMenu* layers = bar->addMenu(QStringLiteral("&Layers"));
-  layers->setObjectName(QStringLiteral("Layers1"));
-  AddPending(layers, QStringLiteral("ShowLayerDialog1"), QStringLiteral("Show Layer Dialog (F12)"));
-  AddPending(layers, QStringLiteral("AddaLayer1"), QStringLiteral("Add a Layer (F11)"));
-  layers->menuAction()->setVisible(state_->settings.Layers.UseLayers);
+  layers->setObjectName(QStringLiteral("ShowLayerMenu1"));
+  BuildLayersMenu(layers);
   QMenu* pictures = bar->addMenu(QStringLiteral("P&ictures"));
   pictures->setObjectName(QStringLiteral("Pictures1"));
   AddPending(pictures, QStringLiteral("InsertPicture1"), QStringLiteral("Insert a Picture"));

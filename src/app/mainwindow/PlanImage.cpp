@@ -86,4 +86,9 @@ void PlanImage::mouseDoubleClickEvent(QMouseEvent* event) {
   emit engineChanged();
 }
 
+void PlanImage::leaveEvent(QEvent* event) {
+  emit pointerLeft();
+  PlanImageView::leaveEvent(event);
+}
+
 }  // namespace plandera

@@ -35,12 +35,15 @@ class PlanImage : public PlanImageView, public TPointerWarp {
   void hiddenItemsRequested();
   // A right press asks for the image menu at a point of the image.
   void imageMenuRequested(QPoint at);
+  // The pointer left the image (the cross hairs go).
+  void pointerLeft();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   TToolEngine& engine_;

@@ -40,7 +40,7 @@ void TMainForm::BuildToolBars() {
       {"PasteCMD", "Paste from Buffer", {}},
       {"UndoCMD", "Undo last drawing element", [this] { UndoClick(); }},
       {"RedoCMD", "Redo last undone element", [this] { RedoClick(); }},
-      {"MagnifyCMD", "Magnify area", {}},
+      {"MagnifyCMD", "Magnify area", [this] { MagnifyAreaClick(); }},
       {"PrintCMD", "Print plan", {}},
       {"WallAlterCMD", "Change Wall Settings", {}},
       {"CloseCMD", "Exit program", [this] { close(); }},

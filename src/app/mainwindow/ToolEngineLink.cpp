@@ -52,6 +52,14 @@ bool EngineInProgress(const TToolEngine& engine) { return engine.inProgress(); }
 
 int EngineTool(const TToolEngine& engine) { return engine.tool(); }
 
+void SelectMagnifyTool(TToolEngine& engine) { engine.SetTool(kToolMagnify); }
+
+void SelectNoTool(TToolEngine& engine) { engine.SetTool(kNoTool); }
+
+bool MagnifyToolActive(const TToolEngine& engine) { return engine.tool() == kToolMagnify; }
+
+std::string EngineCancelCaption(const TToolEngine& engine) { return CancelToolCaption(engine.tool()); }
+
 void EngineToolButton(TToolEngine& engine, int button) {
   if (button >= 0 && button < kToolButtonCount) {
     engine.ToolButtonClick(static_cast<TToolButton>(button));

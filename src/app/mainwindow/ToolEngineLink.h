@@ -60,6 +60,12 @@ int EngineTool(const TToolEngine& engine);
 void EngineToolButton(TToolEngine& engine, int button);
 // The pressed drawing-tool button (a TToolButton value), or -1 when every button is up.
 int EnginePressedButton(const TToolEngine& engine);
+// The magnify tool (MagnifyAreaClick) and the no-tool state; whether the magnify tool is current.
+void SelectMagnifyTool(TToolEngine& engine);
+void SelectNoTool(TToolEngine& engine);
+bool MagnifyToolActive(const TToolEngine& engine);
+// The image menu's "&Cancel … tool" caption of the current tool.
+std::string EngineCancelCaption(const TToolEngine& engine);
 // Whether the engine has the tool a button selects (its Part may not be built yet).
 bool EngineHasToolOfButton(const TToolEngine& engine, int button);
 

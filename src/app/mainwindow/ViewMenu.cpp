@@ -8,6 +8,7 @@
 
 #include "app/MainForm.h"
 #include "app/view/RulerWidget.h"
+#include "app/view/ViewNavigation.h"
 #include "core/tools/ToolButtons.h"
 #include "core/units/ModeSwitch.h"
 
@@ -136,24 +137,44 @@ void TMainForm::EnableEditMenu() {
 
 void TMainForm::EnableOptionsMenu() {
   const AppState& s = *state_;
-  for (const char* name : {"BlackandWhite1", "FullColor1", "USADrawingMode1", "MetricDrawingMode1"}) {
-    action(QString::fromLatin1(name))->setEnabled(s.planLoaded());
+  for (const char* name : {"BlackandWhite1", "FullColor1", "USADrawingMode1", "MetricDrawingMode1", "ConvertDims1"}) {
+    EnableItem(QString::fromLatin1(name), s.planLoaded());
   }
   action(QStringLiteral("USADrawingMode1"))->setChecked(!s.units.metric());
   action(QStringLiteral("MetricDrawingMode1"))->setChecked(s.units.metric());
+  action(QStringLiteral("ConvertDims1"))->setChecked(s.units.ConvertDimensions);
+  action(QStringLiteral("NavigatewithZoombox1"))->setChecked(!navigation_->navigateWithViewport());
+  action(QStringLiteral("NavigatebyDragging1"))->setChecked(navigation_->navigateWithViewport());
 }
 
 void TMainForm::EnableViewMenu() {
   const bool plan = state_->planLoaded();
-  for (const char* name : {"Redraw1", "HideText1", "HideDimensions1"}) {
-    action(QString::fromLatin1(name))->setEnabled(plan);
+  for (const char* name : {"Redraw1", "HideText1", "HideDimensions1", "SnapGrid1", "DrawingAreaSelection1",
+                           "AdjustDrawingSizetoViewingArea1", "AdjustDrawingAreatoEntirePlan1", "IncreaseDrawingArea1",
+                           "DecreaseDrawingArea1", "CrossHairs1", "MovePlan1", "MovetoUpperLeft1"}) {
+    EnableItem(QString::fromLatin1(name), plan);
   }
+  action(QStringLiteral("CrossHairs1"))->setChecked(state_->hairs.UseCrossHairs);
+  action(QStringLiteral("RulerHairs1"))->setChecked(state_->hairs.UseRulerHairs);
   action(QStringLiteral("HideText1"))->setChecked(state_->render.HideText);
   action(QStringLiteral("HideDimensions1"))->setChecked(state_->render.HideDimensions);
   action(QStringLiteral("HidePictures1"))->setChecked(state_->render.HidePictures);
 }
 
-void TMainForm::EnableToolsMenu() {}
+void TMainForm::EnableToolsMenu() {
+  const bool plan = state_->planLoaded();
+  for (const char* name : {"CalculateArea1", "CalculateLinear1", "ViewAlter1", "MagnifyArea1", "MakeDrawingFit1"}) {
+    EnableItem(QString::fromLatin1(name), plan);
+  }
+  RefreshMagnifyCaptions();
+}
+
+// Items whose commands are not built stay disabled whatever the rule says.
+void TMainForm::EnableItem(const QString& name, bool enabled) {
+  if (QAction* item = action(name); item != nullptr && !pending_.contains(name)) {
+    item->setEnabled(enabled);
+  }
+}
 
 // The buttons follow the same rules as their menu items, after every command.
 void TMainForm::EnableCommands() {
@@ -161,7 +182,9 @@ void TMainForm::EnableCommands() {
   EnableEditMenu();
   EnableOptionsMenu();
   EnableViewMenu();
+  EnableToolsMenu();
   const bool plan = state_->planLoaded();
+  EnableItem(QStringLiteral("MagnifyCMD"), plan);
   action(QStringLiteral("SaveCMD"))->setEnabled(plan);
   action(QStringLiteral("UndoCMD"))->setEnabled(action(QStringLiteral("Undo1"))->isEnabled());
   action(QStringLiteral("RedoCMD"))->setEnabled(action(QStringLiteral("Redo1"))->isEnabled());

@@ -70,6 +70,11 @@ class THairObj {
   std::optional<bool> ToggleCrossHairs(bool magnified);
   // RulerHairs1Click: toggles; switching off marks them not drawn (the caller redraws the rulers).
   bool ToggleRulerHairs();
+  // The stored "Use Cross Hairs" at start: the switch and its remembered copy.
+  void SetCrossHairs(bool on) {
+    UseCrossHairs = on;
+    remembered_ = on;
+  }
   // The common refresh after a zoom change restores the switch from its remembered copy.
   void RestoreCrossHairs() { UseCrossHairs = remembered_; }
   // Turns the cross hairs off for a while (a tool that does not want them), keeping the copy.

@@ -1,0 +1,169 @@
+// The view commands of the main window on a real plan: the drawing-area size, the fits, moving
+// the plan to the upper left, magnification, Convert Dimensions, the navigation mode, the cross
+// hairs and the Layers menu.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+
+#include "MainWindowFixture.h"
+#include "app/dialogs/DrawingSizeForm.h"
+#include "app/mainwindow/PlanImage.h"
+#include "core/model/ElementTypes.h"
+#include "core/model/PlnRec.h"
+#include "core/settings/SettingsFile.h"
+
+namespace plandera::test {
+namespace {
+
+class ViewCommands : public ::testing::Test, public MainWindowFixture {
+ protected:
+  void SetUp() override {
+    MakeForm();
+    NewPlan();
+    ASSERT_TRUE(form().state().planLoaded());
+  }
+  AppState& s() { return form().state(); }
+  TRecs& plan() { return s().plans.Current(); }
+  void AddLine(int x1, int y1, int x2, int y2) {
+    TPlnRec rec = BlankRecord();
+    rec.Task = dtLine;
+    rec.Kind = 1;
+    rec.BegPt = {x1, y1};
+    rec.EndPt = {x2, y2};
+    rec.ln.width = 1;
+    rec.ln.Mode = 4;
+    rec.Layer.Lname.SetBytes("Base Layer");
+    plan().Append(std::make_unique<TRecObj>(rec));
+  }
+  QString LabelText(const char* name) {
+    auto* label = form().findChild<QLabel*>(QString::fromLatin1(name));
+    return label != nullptr ? label->text() : QString();
+  }
+  int AreaIndex() { return s().view.Table.IndexOf(s().view.DrawingArea).value_or(-1); }
+};
+
+TEST_F(ViewCommands, PlusAndMinusStepThroughTheTableAndTheMinusStopsAtTheFirstEntry) {
+  const int start = AreaIndex();
+  ASSERT_GE(start, 1);
+  EXPECT_EQ(LabelText("lblSize"), QStringLiteral("100' x 100'"));
+  plan().Modified = false;
+  Trigger("IncreaseDrawingArea1");
+  EXPECT_EQ(AreaIndex(), start + 1);
+  EXPECT_EQ(plan().DrawArea, s().view.DrawingArea);
+  EXPECT_EQ(plan().ZoomOut, s().view.Table.Entry(start + 2).Value);
+  EXPECT_TRUE(plan().Modified);
+  EXPECT_EQ(LabelText("lblSize"), QString::fromStdString(s().view.Table.SizeText(start + 1)));
+  for (int i = 0; i < start + 3; ++i) {
+    Trigger("DecreaseDrawingArea1");
+  }
+  EXPECT_EQ(AreaIndex(), 0);
+  EXPECT_EQ(plan().DrawArea, s().view.Table.Entry(0).Value);
+}
+
+TEST_F(ViewCommands, FitToTheEntireAreaPicksTheSmallestAreaThatHoldsThePlan) {
+  // 150 feet across at 32 units per inch: too wide for the default 100-foot area.
+  AddLine(1000, 1000, 1000 + 150 * 12 * 32, 2000);
+  Trigger("AdjustDrawingAreatoEntirePlan1");
+  const int index = AreaIndex();
+  ASSERT_GT(index, 0);
+  const int width = 150 * 12 * 32 + 1000;
+  auto fits = [&](int value) { return (width - 1000 + value / 2) / value <= 1200; };
+  EXPECT_TRUE(fits(s().view.Table.Entry(index).Value));
+  EXPECT_FALSE(fits(s().view.Table.Entry(index - 1).Value));
+  EXPECT_EQ(s().view.Zoom, s().view.ZoomOut);  // the fits end in the zoom-out view
+  EXPECT_EQ(plan().DrawArea, s().view.DrawingArea);
+}
+
+TEST_F(ViewCommands, MoveToUpperLeftPutsThePlansCornerAtTheRulerZeros) {
+  AddLine(20000, 30000, 25000, 30000);
+  Trigger("MovetoUpperLeft1");
+  const TPlnRec moved = plan().ElementCopy(0);
+  const int zoom = s().view.Zoom;
+  const int x = s().view.Rulers.DerivedTop * s().units.unitsPerInch() / zoom * zoom;
+  const int y = s().view.Rulers.DerivedLeft * s().units.unitsPerInch() / zoom * zoom;
+  EXPECT_EQ(moved.BegPt.X.value(), x);
+  EXPECT_EQ(moved.BegPt.Y.value(), y);
+  EXPECT_EQ(moved.EndPt.X.value() - moved.BegPt.X.value(), 5000);
+  EXPECT_TRUE(plan().Modified);
+}
+
+TEST_F(ViewCommands, MagnifyEnlargesTheClickedAreaAndASecondPressCancelsIt) {
+  const int zoom = s().view.Zoom;
+  Trigger("MagnifyCMD");
+  EXPECT_EQ(form().promptText(), QStringLiteral("Click a corner of the area to be enlarged.  Esc to quit"));
+  EXPECT_EQ(form().action(QStringLiteral("MagnifyCMD"))->toolTip(), QStringLiteral("Cancel magnification"));
+  Click({100, 100});
+  Move({160, 140});
+  Click({160, 140});
+  EXPECT_TRUE(s().view.Magnify.Magnified);
+  EXPECT_LT(s().view.Zoom, zoom);
+  EXPECT_EQ(s().view.Origin, (PixelPoint{100 * zoom / s().view.Zoom, 100 * zoom / s().view.Zoom}));
+  form().findChild<QMenu*>(QStringLiteral("Tools1"))->aboutToShow();
+  EXPECT_EQ(form().action(QStringLiteral("MagnifyArea1"))->text(), QStringLiteral("&Cancel Magnification"));
+  EXPECT_EQ(plan().Count(), 0);  // the clicks drew nothing
+
+  Trigger("MagnifyCMD");
+  EXPECT_FALSE(s().view.Magnify.Magnified);
+  EXPECT_EQ(s().view.Zoom, zoom);
+  EXPECT_EQ(s().view.Origin, (PixelPoint{}));
+  EXPECT_EQ(form().action(QStringLiteral("MagnifyCMD"))->toolTip(), QStringLiteral("Magnify area"));
+}
+
+TEST_F(ViewCommands, ConvertDimensionsAndNavigationModeToggle) {
+  Trigger("ConvertDims1");
+  EXPECT_TRUE(s().units.ConvertDimensions);
+  EXPECT_TRUE(form().action(QStringLiteral("ConvertDims1"))->isChecked());
+  Trigger("ConvertDims1");
+  EXPECT_FALSE(s().units.ConvertDimensions);
+
+  Trigger("NavigatebyDragging1");
+  EXPECT_TRUE(s().settings.General.NavigateWithViewport);
+  EXPECT_FALSE(form().findChild<QWidget*>(QStringLiteral("pnlScrNav"))->isHidden());
+  TSettings reread = s().settings;
+  reread.General.NavigateWithViewport = false;
+  s().settingsFile.ReadAll(reread);
+  EXPECT_TRUE(reread.General.NavigateWithViewport);  // saved at once
+  Trigger("NavigatewithZoombox1");
+  EXPECT_TRUE(form().findChild<QWidget*>(QStringLiteral("pnlScrNav"))->isHidden());
+}
+
+TEST_F(ViewCommands, CrossHairsFollowThePointerUntilSwitchedOff) {
+  const QImage& bitmap = s().bitmap;
+  const QRgb white = qRgb(255, 255, 255);
+  ASSERT_TRUE(s().hairs.UseCrossHairs);
+  Move({300, 300});
+  EXPECT_NE(bitmap.pixel(300, 250), white);  // the upper segment, outside the 20-pixel gap
+  EXPECT_EQ(bitmap.pixel(300, 290), white);  // inside the gap
+  Move({400, 320});
+  EXPECT_EQ(bitmap.pixel(300, 250), white);  // the old hairs were erased
+  EXPECT_NE(bitmap.pixel(400, 250), white);
+
+  Trigger("CrossHairs1");
+  EXPECT_FALSE(s().hairs.UseCrossHairs);
+  EXPECT_FALSE(s().settings.General.UseCrossHairs);
+  EXPECT_EQ(bitmap.pixel(400, 250), white);  // switching off redraws the plan
+  Move({300, 300});
+  EXPECT_EQ(bitmap.pixel(300, 250), white);
+}
+
+TEST_F(ViewCommands, LayersMenuAddsALayerAndTheCaptionNamesTheActiveOne) {
+  prompter.QueueInput("Walls");
+  prompter.QueueAnswer(Answer::Yes);  // "Make new layer the active layer?"
+  Trigger("AddaLayer1");
+  EXPECT_GE(plan().Layers().IndexOfName("Walls"), 0);
+  EXPECT_EQ(plan().Layers().ActiveName(), "Walls");
+  EXPECT_TRUE(form().windowTitle().endsWith(QStringLiteral("Active Layer: Walls")));
+
+  form().findChild<QMenu*>(QStringLiteral("ShowLayerMenu1"))->aboutToShow();
+  EXPECT_EQ(form().action(QStringLiteral("ChangeActiveLayerName1"))->text(),
+            QStringLiteral("&Rename Active Layer    (Walls)"));
+  EXPECT_TRUE(form().action(QStringLiteral("ShowLayerMenu2"))->isChecked());  // adding shows the dialog
+  Trigger("ShowLayerMenu2");
+  EXPECT_FALSE(form().action(QStringLiteral("ShowLayerMenu2"))->isChecked());
+}
+
+}  // namespace
+}  // namespace plandera::test
