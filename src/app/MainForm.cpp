@@ -205,8 +205,9 @@ void TMainForm::BuildStatusBar() {
                                widthOf("Line  (spacebar to change)")));
 }
 
-// imagePopup, as far as its commands are built: Undo, Redo, Redraw, Cancel Tool, Close This Menu.
+// imagePopup: the whole menu; the selection commands stay disabled until selection exists.
 void TMainForm::ShowImageMenu(QPoint at) {
+  AppState& s = *state_;
   QMenu menu(this);
   menu.setObjectName(QStringLiteral("imagePopup"));
   const MenuCaption undo = commands_.UndoMenuCaption();
@@ -214,12 +215,27 @@ void TMainForm::ShowImageMenu(QPoint at) {
   menu.addAction(QString::fromStdString(undo.text), this, [this] { UndoClick(); })->setEnabled(undo.enabled);
   menu.addAction(QString::fromStdString(redo.text), this, [this] { RedoClick(); })->setEnabled(redo.enabled);
   menu.addSeparator();
+  menu.addAction(QStringLiteral("Select &All"))->setEnabled(false);
+  menu.addAction(QStringLiteral("U&nselect All"))->setEnabled(false);
+  menu.addAction(QStringLiteral("&NormalView"), this, [this] { NormalViewClick(); })
+      ->setEnabled(s.view.Magnify.Magnified);
+  QMenu* alter = menu.addMenu(QStringLiteral("&Alter selected group"));
+  for (const char* caption : {"&Delete", "&Move", "&Rotate", "Re-&Size", "Make a &Copy", "Flip &Horizontally",
+                              "Flip &Vertically", "Change &Color", "Change &Line Style", "Copy to the Copy &Buffer"}) {
+    alter->addAction(QString::fromLatin1(caption));
+  }
+  alter->menuAction()->setEnabled(false);
+  menu.addAction(QStringLiteral("&Properties of selected group"))->setEnabled(false);
+  menu.addSeparator();
+  menu.addAction(QStringLiteral("&Move Plan"))->setEnabled(false);
+  menu.addAction(QStringLiteral("&Change Plan Size"), this, [this] { PlanSizeClick(); });
+  menu.addAction(QStringLiteral("Adjust Rulers' &Zero Position"), this, [this] { AdjustRulersClick(); });
   menu.addAction(QStringLiteral("&Redraw"), this, [this] { RedrawClick(); });
-  menu.addAction(QStringLiteral("&Cancel Tool"), this, [this] {
+  menu.addAction(Utf8(EngineCancelCaption(*s.engine)), this, [this] {
        CancelEngineTool(*state_->engine);
        prompt_->setText(image_->prompt());
        RefreshStatus();
-     })->setEnabled(EngineTool(*state_->engine) != 16);
+     })->setEnabled(EngineTool(*s.engine) != 16);
   menu.addSeparator();
   menu.addAction(QStringLiteral("Close This Menu"));
   menu.exec(image_->mapToGlobal(at));

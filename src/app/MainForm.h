@@ -93,6 +93,11 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void CrossHairsClick();  // F5
   void RulerHairsClick();
   void PreferencesClick();
+  // The first run associates plan files with the program; a failure is ignored.
+  void AssociatePlanFilesQuietly();
+  void AboutClick();
+  void PlanFileLocationClick();
+  void ConfigFileLocationsClick();
 
   // PlanWindow.
   std::optional<int> ChooseDrawingArea(bool onlyPlanIsEmpty) override;

@@ -70,6 +70,9 @@ int RunProgram() {
   }
   TMainForm form(prompter, std::move(folders));
   prompter.SetParent(&form);
+  if (form.state().firstRun) {
+    form.AssociatePlanFilesQuietly();
+  }
   form.show();
   if (!form.RunStartupLoading(arguments)) {
     return 0;

@@ -126,6 +126,8 @@ DesktopIntegration& TMainForm::Desktop() {
   return *desktop_;
 }
 
+void TMainForm::AssociatePlanFilesQuietly() { Desktop().AssociatePlanFiles(); }
+
 void TMainForm::PreferencesClick() {
   AppState& s = *state_;
   EndToolInProgress();

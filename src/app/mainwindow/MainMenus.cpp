@@ -251,9 +251,11 @@ void TMainForm::BuildOtherMenus() {
   help->setObjectName(QStringLiteral("Help1"));
   AddPending(help, QStringLiteral("Contents1"), QStringLiteral("&Contents (F1)"));
   QMenu* where = help->addMenu(QStringLiteral("Where Are my Files?"));
-  AddPending(where, QStringLiteral("PlanFileLocation1"), QStringLiteral("Plan File Location"));
-  AddPending(where, QStringLiteral("ConfigFileLocations1"), QStringLiteral("Configuration File Locations"));
-  AddPending(help, QStringLiteral("About1"), QStringLiteral("&About Plandera"));
+  AddItem(where, QStringLiteral("PlanFileLocation1"), QStringLiteral("Plan File Location"),
+          [this] { PlanFileLocationClick(); });
+  AddItem(where, QStringLiteral("ConfigFileLocations1"), QStringLiteral("Configuration File Locations"),
+          [this] { ConfigFileLocationsClick(); });
+  AddItem(help, QStringLiteral("About1"), QStringLiteral("&About Plandera"), [this] { AboutClick(); });
   QMenu* updates = bar->addMenu(QStringLiteral("&Updates"));
   updates->setObjectName(QStringLiteral("Updates1"));
   AddPending(updates, QStringLiteral("CheckforUpdates1"), QStringLiteral("Check for Updates"));

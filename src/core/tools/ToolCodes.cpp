@@ -15,7 +15,7 @@ int ValidDefaultTool(int code) {
 }
 
 std::string CancelToolCaption(int code) {
-  return "&Cancel " + ToolName(code);
+  return "&Cancel " + ToolName(code) + " tool";
 }
 
 }  // namespace plandera

@@ -53,7 +53,7 @@ constexpr bool IsToolCode(int code) {
 // "Default Drawing Tool" as the engine takes it: 0, 15, 16 and 17 stand, anything else is 0.
 int ValidDefaultTool(int code);
 
-// The caption of the menu item that cancels a tool: "&Cancel " and the tool's name.
+// The caption of the menu item that cancels a tool: "&Cancel ", the tool's name and " tool".
 std::string CancelToolCaption(int code);
 
 }  // namespace plandera

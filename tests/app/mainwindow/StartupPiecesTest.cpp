@@ -1,12 +1,14 @@
 // The pieces of the program's start and end that work without the window: folders, the
-// backup-folder test, one instance, the recent-files list and the leaving questions.
+// backup-folder test, one instance, the recent-files list, the leaving questions and the error log.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <cstdlib>
+#include <QFile>
 #include <fstream>
 
 #include "MainWindowFixture.h"
+#include "app/errors/ErrorLog.h"
 #include "app/mainwindow/AppFolders.h"
 #include "app/mainwindow/LeavingQuestions.h"
 #include "app/mainwindow/RecentFiles.h"
@@ -16,6 +18,27 @@
 
 namespace plandera::test {
 namespace {
+
+TEST(ErrorLogTest, LinesCarryVersionAndSystemButNoUserNameAndAppend) {
+  EXPECT_EQ(ErrorLog::ReportLine("2026-12-13 10:00:00", "2026-12-01", "1.0.0.0", "Debian GNU/Linux 12",
+                                 "Access violation\r\nat 0"),
+            "2026-12-13 10:00:00 | installed 2026-12-01 | Plandera 1.0.0.0 | Debian GNU/Linux 12 | "
+            "Access violation  at 0");
+  TempDir dir;
+  const ErrorLog log(dir / ErrorLog::kFileName);
+  ASSERT_TRUE(log.Append("first"));
+  ASSERT_TRUE(log.Append("second"));
+  QFile file(QString::fromStdString(log.file().string()));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const std::string text = file.readAll().toStdString();
+  EXPECT_NE(text.find("| first\r\n"), std::string::npos);
+  EXPECT_NE(text.find("| second\r\n"), std::string::npos);
+  if (const char* user = std::getenv("USER"); user != nullptr && std::string(user).size() > 3) {
+    EXPECT_EQ(text.find(user), std::string::npos);
+  }
+  EXPECT_FALSE(ErrorLog().Append("nowhere"));
+  EXPECT_FALSE(ErrorLog(dir / "missing" / "errorlog.log").Append("x"));
+}
 
 TEST(AppFoldersTest, ExplicitRootWinsOverTheEnvironmentAndSubFoldersAreMade) {
   TempDir dir;

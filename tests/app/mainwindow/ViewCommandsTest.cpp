@@ -149,6 +149,16 @@ TEST_F(ViewCommands, CrossHairsFollowThePointerUntilSwitchedOff) {
   EXPECT_EQ(bitmap.pixel(300, 250), white);
 }
 
+TEST_F(ViewCommands, HelpMenuTellsWhereTheFilesAre) {
+  Trigger("PlanFileLocation1");
+  EXPECT_EQ(prompter.last().heading, "Plan File Location");
+  EXPECT_NE(prompter.last().text.find(folders.DataFolder().string()), std::string::npos);
+  Trigger("ConfigFileLocations1");
+  EXPECT_NE(prompter.last().text.find(s().settingsFile.path().string()), std::string::npos);
+  Trigger("About1");
+  EXPECT_NE(prompter.last().text.find(PLANDERA_VERSION), std::string::npos);
+}
+
 TEST_F(ViewCommands, LayersMenuAddsALayerAndTheCaptionNamesTheActiveOne) {
   prompter.QueueInput("Walls");
   prompter.QueueAnswer(Answer::Yes);  // "Make new layer the active layer?"

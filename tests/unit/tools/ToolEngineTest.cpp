@@ -159,6 +159,7 @@ TEST_F(ToolEngineTest, CloneRepeatsTheLastElementUntilTheSamePixelIsClickedTwice
 TEST_F(ToolEngineTest, MagnifyHandsBothCornersToTheWindowAndLeavesNoOutline) {
   engine->SetTool(kToolMagnify);
   EXPECT_EQ(engine->prompt(), "Click a corner of the area to be enlarged.  Esc to quit");
+  EXPECT_EQ(CancelToolCaption(kLineTool), "&Cancel Line tool");
   Click(300, 200);
   EXPECT_EQ(engine->prompt(), "Then click the opposite corner of the area to be enlarged.");
   MoveTo(120, 90);
