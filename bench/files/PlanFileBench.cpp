@@ -1,9 +1,14 @@
 // Saving and loading a 100,000-element plan (32 MB) against writing and reading the same
 // bytes raw: the save should stay within twice the raw write, the load within twice the raw read
-// (BM_RawRead, into a buffer reused from run to run). BM_RawReadFresh reads into newly allocated
-// memory each time, as a load must; BM_ClosePlan frees a loaded plan, as closing it does.
+// (BM_RawRead, into a buffer reused from run to run, as loading reuses the memory of the plan
+// closed before). Pages touched for the first time cost a page fault each, which the raw read
+// into a reused buffer never pays: BM_RawReadFreshPages reads into newly mapped pages and
+// BM_LoadPlanFreshPages loads with every spare page handed back to the system first, the pair
+// to compare for a plan loaded into memory never touched before. BM_ClosePlan frees a loaded plan.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -14,6 +19,7 @@
 
 #include "core/files/LoadPlan.h"
 #include "core/files/SavePlan.h"
+#include "core/model/RecBlock.h"
 
 namespace plandera {
 namespace {
@@ -132,16 +138,40 @@ void BM_RawRead(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.bytes.size()));
 }
 
-// The same bytes read in one go into a buffer allocated for this read (its pages touched for the
-// first time by the read, as a load's are).
-void BM_RawReadFresh(benchmark::State& state) {
+// The same bytes read in one go into pages mapped for this read, each touched for the first time.
+void BM_RawReadFreshPages(benchmark::State& state) {
   Fixture& f = Shared();
   for (auto _ : state) {
-    std::unique_ptr<uint8_t[]> buffer(new uint8_t[f.bytes.size()]);
+    void* pages = ::mmap(nullptr, f.bytes.size(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED) {
+      std::abort();
+    }
     int fd = ::open((f.folder / "plan.pln").c_str(), O_RDONLY);
-    benchmark::DoNotOptimize(::read(fd, buffer.get(), f.bytes.size()));
+    benchmark::DoNotOptimize(::read(fd, pages, f.bytes.size()));
     ::close(fd);
     benchmark::ClobberMemory();
+    ::munmap(pages, f.bytes.size());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.bytes.size()));
+}
+
+// Loading with the spare rooms of earlier loads and the free store's unused pages handed back to
+// the system, so that the plan's elements go into pages touched for the first time.
+void BM_LoadPlanFreshPages(benchmark::State& state) {
+  Fixture& f = Shared();
+  SilentPrompter prompter;
+  PlanLoadOptions options;
+  options.checkReadOnly = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    FreeSpareRecBlockRooms();
+    ::malloc_trim(0);
+    auto plan = std::make_unique<TRecs>();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(LoadPlan(*plan, f.folder / "plan.pln", prompter, options));
+    state.PauseTiming();
+    plan.reset();
+    state.ResumeTiming();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.bytes.size()));
 }
@@ -167,8 +197,9 @@ void BM_ClosePlan(benchmark::State& state) {
 BENCHMARK(BM_RawWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SavePlan)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RawReadFresh)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadPlan)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawReadFreshPages)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadPlanFreshPages)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ClosePlan)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

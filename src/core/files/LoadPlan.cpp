@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -26,7 +27,7 @@ namespace {
 constexpr int kReadPastEnd = 100;
 // Elements read into one block at most (660 KB): big enough that reading costs a system call
 // per block, small enough that a few elements kept from a closed plan hold little memory.
-constexpr size_t kBlockRecords = 2048;
+constexpr size_t kBlockRecords = kRecBlockElements;
 // The most elements the list makes room for before reading, whatever size the file claims.
 constexpr uintmax_t kMaxReservedElements = uintmax_t{1} << 22;
 
@@ -107,9 +108,11 @@ bool SameLayerBytes(const TPlnRec& a, const TPlnRec& b) {
   return std::memcmp(&a.Layer.Lname, &b.Layer.Lname, sizeof a.Layer.Lname) == 0;
 }
 
-// Checks the picture links of the elements from first on and registers their layers; counts the pictures.
+// Checks the picture links of the elements from first on and collects their layer names (each run
+// of elements on one layer once, to be registered together); counts the pictures.
 void CheckNewElements(TRecs& plan, int first, const std::filesystem::path& path, Prompter& prompter,
-                      const PlanLoadOptions& options, const BrowsePicture& browse, int& pictures) {
+                      const PlanLoadOptions& options, const BrowsePicture& browse, int& pictures,
+                      std::vector<std::string_view>& layerNames) {
   const TRecObj* previous = plan.Item(first - 1);
   for (int i = first; i < plan.Count(); ++i) {
     TPlnRec& rec = plan.At(i).Rec;
@@ -119,9 +122,8 @@ void CheckNewElements(TRecs& plan, int first, const std::filesystem::path& path,
         plan.Modified = true;
       }
     }
-    // Runs of elements on one layer register it once.
     if (previous == nullptr || !SameLayerBytes(previous->Rec, rec)) {
-      plan.Layers().RegisterName(rec.Layer.Lname.View());
+      layerNames.push_back(rec.Layer.Lname.View());
     }
     previous = &plan.At(i);
   }
@@ -183,12 +185,14 @@ bool LoadPlan(TRecs& plan, const std::filesystem::path& path, Prompter& prompter
   size_t beyondSize = 1;
   BrowsePicture browse = options.browsePicture ? options.browsePicture : BrowsePictureWith(prompter);
   int pictures = 0;
+  std::vector<std::string_view> layerNames;  // the names stay in the plan's elements while it loads
   for (int index = 1;;) {
     const size_t wanted = left > 0 ? static_cast<size_t>(std::min<uintmax_t>(left, kBlockRecords))
                                    : std::exchange(beyondSize, kBlockRecords);
     RecBlock block(wanted);
     got = file.Read(block.Bytes(), wanted * kRecordSize);
     if (got < 0) {
+      plan.Layers().RegisterNames(layerNames);
       prompter.Tell("Can't read", "error reading record# " + std::to_string(index) + " of " + path.string() +
                                       ": " + std::strerror(static_cast<int>(-got)));
       return false;
@@ -196,13 +200,14 @@ bool LoadPlan(TRecs& plan, const std::filesystem::path& path, Prompter& prompter
     const size_t whole = static_cast<size_t>(got) / kRecordSize;  // a partial last record is skipped
     const int first = plan.Count();
     plan.AppendFrom(block, whole);
-    CheckNewElements(plan, first, path, prompter, options, browse, pictures);
+    CheckNewElements(plan, first, path, prompter, options, browse, pictures, layerNames);
     index += static_cast<int>(whole);
     left -= std::min<uintmax_t>(left, whole);
     if (whole < wanted) {
       break;
     }
   }
+  plan.Layers().RegisterNames(layerNames);
   plan.Layers().MakeFirstActive();
   if (int err = file.Close(); err != 0) {
     throw EReadRecord0Error(std::to_string(err) + ":  error closing file");

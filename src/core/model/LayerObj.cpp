@@ -1,6 +1,7 @@
 #include "core/model/LayerObj.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "core/model/PlnRec.h"
 #include "core/model/ShortString.h"
@@ -8,16 +9,52 @@
 
 namespace plandera {
 
+namespace {
+
+// A name with every letter folded, so that names equal without regard to case are equal.
+std::string FoldedName(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) {
+    c = static_cast<char>(FoldCaseWindows1252(static_cast<unsigned char>(c)));
+  }
+  return folded;
+}
+
+void SortByName(std::vector<TDataObj>& layers) {
+  std::stable_sort(layers.begin(), layers.end(), [](const TDataObj& a, const TDataObj& b) {
+    return CompareTextWindows1252(a.Name, b.Name) < 0;
+  });
+}
+
+}  // namespace
+
 bool TLayerObj::RegisterName(std::string_view name) {
   std::string cut = CutToCapacity(name, kLayerNameCapacity);
   if (IndexOfName(cut) >= 0) {
     return false;
   }
   layers_.push_back({cut, false, true, Count()});
-  std::stable_sort(layers_.begin(), layers_.end(), [](const TDataObj& a, const TDataObj& b) {
-    return CompareTextWindows1252(a.Name, b.Name) < 0;
-  });
+  SortByName(layers_);
   return true;
+}
+
+bool TLayerObj::RegisterNames(const std::vector<std::string_view>& names) {
+  std::unordered_set<std::string> known;
+  for (const TDataObj& layer : layers_) {
+    known.insert(FoldedName(layer.Name));
+  }
+  bool added = false;
+  for (std::string_view name : names) {
+    std::string cut = CutToCapacity(name, kLayerNameCapacity);
+    if (known.insert(FoldedName(cut)).second) {
+      layers_.push_back({std::move(cut), false, true, Count()});
+      added = true;
+    }
+  }
+  if (added) {
+    SortByName(layers_);
+  }
+  return added;
 }
 
 int TLayerObj::IndexOfName(std::string_view name) const {

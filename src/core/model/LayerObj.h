@@ -25,6 +25,9 @@ class TLayerObj {
  public:
   // Adds a layer (visible, not active) unless the name is there; re-sorts.
   bool RegisterName(std::string_view name);
+  // Registers each name in turn, as RegisterName would, sorting once; whether any was added.
+  // A file with thousands of layer names loads in time proportional to their number.
+  bool RegisterNames(const std::vector<std::string_view>& names);
   // Position of the layer of that name, or -1.
   int IndexOfName(std::string_view name) const;
   // The visible switch of that layer; true for a name not in the table.

@@ -21,23 +21,31 @@
 namespace plandera {
 namespace {
 
-// A deleted element's place stays allocated until its whole block goes; under the address
-// sanitizer it is marked unusable meanwhile, so a use after the delete is still caught.
-void MarkPlaceUnusable([[maybe_unused]] const void* place) {
+// Memory a block no longer uses stays allocated (a deleted element's place until its whole block
+// goes, a spare room until it is reused); under the address sanitizer it is marked unusable
+// meanwhile, so a use after the delete is still caught.
+void MarkUnusable([[maybe_unused]] const void* p, [[maybe_unused]] size_t bytes) {
 #if defined(PLANDERA_ASAN)
-  ASAN_POISON_MEMORY_REGION(place, kRecordSize);
+  ASAN_POISON_MEMORY_REGION(p, bytes);
 #endif
 }
 
-void MarkRoomUsable([[maybe_unused]] const void* room, [[maybe_unused]] size_t bytes) {
+void MarkUsable([[maybe_unused]] const void* p, [[maybe_unused]] size_t bytes) {
 #if defined(PLANDERA_ASAN)
-  ASAN_UNPOISON_MEMORY_REGION(room, bytes);
+  ASAN_UNPOISON_MEMORY_REGION(p, bytes);
 #endif
 }
 
 uintptr_t Address(const void* p) {
   return reinterpret_cast<uintptr_t>(p);
 }
+
+// At most this much memory of full-size rooms is kept for the next load when its block goes: a
+// plan closed and another opened reuse memory already in the program instead of asking the system
+// for fresh pages, each touched for the first time at a cost (as the free store keeps freed memory).
+constexpr size_t kMaxSpareBytes = size_t{64} << 20;
+constexpr size_t kRoomBytes = kRecBlockElements * kRecordSize;
+constexpr size_t kMaxSpareRooms = kMaxSpareBytes / kRoomBytes;
 
 // The room of one block and the number of its holders: its filler while the RecBlock
 // exists, and each element handed out and not yet deleted.
@@ -47,14 +55,31 @@ struct Room {
   size_t holders;
 };
 
-// Every block's room by address, so that deleting an element finds the room it lives in.
-// One lock guards the table and every count of holders.
+// Every block's room by address, so that deleting an element finds the room it lives in, and the
+// spare full-size rooms. One lock guards the table, every count of holders and the spares.
 class Rooms {
  public:
   // Never destroyed: elements may still be deleted while static objects go away.
   static Rooms& Instance() {
     static Rooms* rooms = new Rooms;
     return *rooms;
+  }
+
+  TRecObj* Allocate(size_t capacity) {
+    if (capacity == kRecBlockElements) {
+      std::lock_guard lock(mutex_);
+      if (!spares_.empty()) {
+        TRecObj* places = spares_.back();
+        spares_.pop_back();
+        MarkUsable(places, kRoomBytes);
+        return places;
+      }
+    }
+    if (capacity > std::numeric_limits<size_t>::max() / kRecordSize) {
+      throw std::bad_alloc();
+    }
+    // The allocation creates the array of elements; their bytes are the file's to fill.
+    return static_cast<TRecObj*>(::operator new(capacity* kRecordSize));
   }
 
   void Add(TRecObj* places, size_t capacity) {
@@ -80,24 +105,40 @@ class Rooms {
     if (count_.load(std::memory_order_acquire) == 0) {
       return false;
     }
-    std::unique_lock lock(mutex_);
+    std::lock_guard lock(mutex_);
     Room* room = Find(p);
     if (room == nullptr) {
       return false;
     }
     if (element) {
-      MarkPlaceUnusable(p);
+      MarkUnusable(p, kRecordSize);
     }
     if (--room->holders > 0) {
       return true;
     }
     rooms_.erase(std::find(rooms_.begin(), rooms_.end(), room));
     count_.store(rooms_.size(), std::memory_order_release);
-    lock.unlock();
-    MarkRoomUsable(room->places, room->capacity * kRecordSize);
-    ::operator delete(static_cast<void*>(room->places));
+    Free(room->places, room->capacity);
     delete room;
     return true;
+  }
+
+  // Frees a room that was never added (its block failed to start).
+  void FreeUnused(TRecObj* places, size_t capacity) {
+    std::lock_guard lock(mutex_);
+    Free(places, capacity);
+  }
+
+  void DropSpares() {
+    std::vector<TRecObj*> spares;
+    {
+      std::lock_guard lock(mutex_);
+      spares.swap(spares_);
+    }
+    for (TRecObj* places : spares) {
+      MarkUsable(places, kRoomBytes);
+      ::operator delete(static_cast<void*>(places));
+    }
   }
 
   bool Contains(const void* p) {
@@ -109,6 +150,11 @@ class Rooms {
   }
 
   size_t Count() const { return count_.load(std::memory_order_acquire); }
+
+  size_t SpareCount() {
+    std::lock_guard lock(mutex_);
+    return spares_.size();
+  }
 
  private:
   // The room whose places cover p; nullptr when none does. Called under the lock.
@@ -123,18 +169,24 @@ class Rooms {
     return at - Address(room->places) < room->capacity * kRecordSize ? room : nullptr;
   }
 
+  // Keeps a full-size room as a spare while there is room for it, else frees it. Called under the lock.
+  void Free(TRecObj* places, size_t capacity) {
+    if (capacity == kRecBlockElements && spares_.size() < kMaxSpareRooms) {
+      spares_.push_back(places);  // capacity reserved beforehand, so this never throws
+      MarkUnusable(places, kRoomBytes);
+      return;
+    }
+    MarkUsable(places, capacity * kRecordSize);
+    ::operator delete(static_cast<void*>(places));
+  }
+
+  Rooms() { spares_.reserve(kMaxSpareRooms); }
+
   std::mutex mutex_;
   std::vector<Room*> rooms_;  // by the address of their places
+  std::vector<TRecObj*> spares_;
   std::atomic<size_t> count_{0};
 };
-
-TRecObj* AllocatePlaces(size_t count) {
-  if (count > std::numeric_limits<size_t>::max() / kRecordSize) {
-    throw std::bad_alloc();
-  }
-  // The allocation creates the array of elements; their bytes are the file's to fill.
-  return static_cast<TRecObj*>(::operator new(count* kRecordSize));
-}
 
 }  // namespace
 
@@ -151,11 +203,11 @@ void TRecObj::operator delete(void* element) noexcept {
 }
 
 RecBlock::RecBlock(size_t count)
-    : places_(AllocatePlaces(std::max<size_t>(count, 1))), capacity_(std::max<size_t>(count, 1)) {
+    : places_(Rooms::Instance().Allocate(std::max<size_t>(count, 1))), capacity_(std::max<size_t>(count, 1)) {
   try {
     Rooms::Instance().Add(places_, capacity_);
   } catch (...) {
-    ::operator delete(static_cast<void*>(places_));
+    Rooms::Instance().FreeUnused(places_, capacity_);
     throw;
   }
 }
@@ -186,6 +238,14 @@ bool IsInRecBlock(const TRecObj* element) {
 
 size_t RecBlocksInUse() {
   return Rooms::Instance().Count();
+}
+
+size_t SpareRecBlockRooms() {
+  return Rooms::Instance().SpareCount();
+}
+
+void FreeSpareRecBlockRooms() {
+  Rooms::Instance().DropSpares();
 }
 
 }  // namespace plandera

@@ -9,6 +9,9 @@
 
 namespace plandera {
 
+// The elements of a full-size block (660 KB): plan loading reads this many at a time.
+inline constexpr size_t kRecBlockElements = 2048;
+
 // Room for many elements side by side, allocated in one piece, so that a plan
 // file's records can be read straight into their places (one allocation and no
 // copying per element). A RecBlock is its filler's hold on the room; every
@@ -46,5 +49,11 @@ bool IsInRecBlock(const TRecObj* element);
 
 // The number of blocks whose room is still held, by their fillers or their elements.
 size_t RecBlocksInUse();
+
+// Rooms of full-size blocks nothing holds any more are kept (up to 64 MB) for the next blocks:
+// a plan closed and another loaded reuse memory the program already has. Their number, and
+// freeing them (when memory is short, or to measure loading into memory never touched before).
+size_t SpareRecBlockRooms();
+void FreeSpareRecBlockRooms();
 
 }  // namespace plandera
