@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/render/Surface.h"
+#include "qt/surface/DirectPen.h"
 
 namespace plandera {
 
@@ -26,6 +27,8 @@ namespace plandera {
 //
 // Nothing is antialiased. The surface keeps its painter active for its whole
 // life; pen, brush, font and origins reach the painter only when they changed.
+// On the bitmap, lines and unfilled outlines of solid pens are written straight
+// into its bits (DirectPen) when there is no clip region.
 class QPainterSurface final : public TSurface {
  public:
   // The image is converted to 32-bit RGB if it is in another format; it must
@@ -82,8 +85,11 @@ class QPainterSurface final : public TSurface {
   const QFont& CurrentQFont() const;
   const QFontMetrics& Metrics() const;
   void FillOutlineDirectly(PixelPoint seed);
+  // Whether the current pen's lines and outlines go straight into the bitmap.
+  bool DrawsDirectly() const;
 
   QImage* image_ = nullptr;
+  DirectPen direct_;
   QPainter painter_;
   int width_ = 0;
   int height_ = 0;

@@ -1,0 +1,268 @@
+#include "qt/surface/ThinLineTracer.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
+
+namespace plandera {
+namespace {
+
+// Directions a segment is traced in; a turn back along the same axis widens
+// the joint by half a pixel.
+constexpr int kNoDirection = 0;
+constexpr int kTopToBottom = 0x1;
+constexpr int kBottomToTop = 0x2;
+constexpr int kVerticalMask = 0x3;
+constexpr int kLeftToRight = 0x4;
+constexpr int kRightToLeft = 0x8;
+constexpr int kHorizontalMask = 0xC;
+
+// A device coordinate in 26.6 fixed point, truncated toward zero.
+int ToFixed(double value) {
+  return static_cast<int>(value * 64.0);
+}
+
+// minor / major in 16.16 fixed point, truncated toward zero (|minor| <= |major|).
+int FixedSlope(int minor, int major) {
+  return static_cast<int>((static_cast<long long>(minor) * 65536) / major);
+}
+
+// The cap flags of a segment traced the other way round.
+int SwapCaps(int caps) {
+  return ((caps & 1) << 1) | ((caps & 2) >> 1);
+}
+
+// A segment's coordinates along its longer axis (u) and its shorter one (v).
+struct AxisSegment {
+  bool vertical;
+  int u1, v1, u2, v2;
+  int forward, backward, mask;
+};
+
+AxisSegment ByLongerAxis(int x1, int y1, int x2, int y2) {
+  if (std::abs(x2 - x1) < std::abs(y2 - y1)) {
+    return {true, y1, x1, y2, x2, kTopToBottom, kBottomToTop, kVerticalMask};
+  }
+  return {false, x1, y1, x2, y2, kLeftToRight, kRightToLeft, kHorizontalMask};
+}
+
+}  // namespace
+
+ThinLineTracer::ThinLineTracer(PenPixels& pixels, const PixelRect& device)
+    : pixels_(pixels),
+      xmin_(device.left - 1.0),
+      xmax_(device.right + 1.0),
+      ymin_(device.top - 1.0),
+      ymax_(device.bottom + 1.0),
+      lastDir_(kNoDirection) {}
+
+bool ThinLineTracer::Cut(double& x1, double& y1, double& x2, double& y2) {
+  const auto outside = [this] {
+    lastPixel_.x = -1;
+    return true;
+  };
+  if (x1 < xmin_) {
+    if (x2 <= xmin_) {
+      return outside();
+    }
+    y1 += (y2 - y1) / (x2 - x1) * (xmin_ - x1);
+    x1 = xmin_;
+  } else if (x1 > xmax_) {
+    if (x2 >= xmax_) {
+      return outside();
+    }
+    y1 += (y2 - y1) / (x2 - x1) * (xmax_ - x1);
+    x1 = xmax_;
+  }
+  if (x2 < xmin_) {
+    lastPixel_.x = -1;
+    y2 += (y2 - y1) / (x2 - x1) * (xmin_ - x2);
+    x2 = xmin_;
+  } else if (x2 > xmax_) {
+    lastPixel_.x = -1;
+    y2 += (y2 - y1) / (x2 - x1) * (xmax_ - x2);
+    x2 = xmax_;
+  }
+  if (y1 < ymin_) {
+    if (y2 <= ymin_) {
+      return outside();
+    }
+    x1 += (x2 - x1) / (y2 - y1) * (ymin_ - y1);
+    y1 = ymin_;
+  } else if (y1 > ymax_) {
+    if (y2 >= ymax_) {
+      return outside();
+    }
+    x1 += (x2 - x1) / (y2 - y1) * (ymax_ - y1);
+    y1 = ymax_;
+  }
+  if (y2 < ymin_) {
+    lastPixel_.x = -1;
+    x2 += (x2 - x1) / (y2 - y1) * (ymin_ - y2);
+    y2 = ymin_;
+  } else if (y2 > ymax_) {
+    lastPixel_.x = -1;
+    x2 += (x2 - x1) / (y2 - y1) * (ymax_ - y2);
+    y2 = ymax_;
+  }
+  return false;
+}
+
+bool ThinLineTracer::Segment(double rx1, double ry1, double rx2, double ry2, int caps) {
+  bool drew = std::abs(rx2 - rx1) + std::abs(ry2 - ry1) >= 1.0;
+  if (Cut(rx1, ry1, rx2, ry2)) {
+    return true;
+  }
+  AxisSegment s = ByLongerAxis(ToFixed(rx1), ToFixed(ry1), ToFixed(rx2), ToFixed(ry2));
+  if (!s.vertical && s.u1 == s.u2) {
+    return true;  // a point: nothing to trace
+  }
+  const auto pixelAt = [&s](int u, long long v) {
+    const int minor = static_cast<int>(v >> 16);
+    return s.vertical ? Pixel{minor, u} : Pixel{u, minor};
+  };
+  Pixel last = lastPixel_;
+  bool swapped = false;
+  int dir = s.forward;
+  if (s.u1 > s.u2) {
+    std::swap(s.u1, s.u2);
+    std::swap(s.v1, s.v2);
+    caps = SwapCaps(caps);
+    dir = s.backward;
+    swapped = true;
+  }
+  const int inc = FixedSlope(s.v2 - s.v1, s.u2 - s.u1);
+  long long v = static_cast<long long>(s.v1) * 1024;
+  if ((lastDir_ ^ s.mask) == dir) {
+    caps |= swapped ? kCapEnd : kCapBegin;  // turning back: half a pixel more at the joint
+  }
+  if ((caps & kCapBegin) != 0) {
+    s.u1 -= 32;
+    v -= inc >> 1;
+  }
+  if ((caps & kCapEnd) != 0) {
+    s.u2 += 32;
+  }
+  int u = (s.u1 + 32) >> 6;
+  int us = (s.u2 + 32) >> 6;
+  if (u != us) {
+    const int round = inc > 0 ? 32 : 0;
+    v += (static_cast<long long>(u * 64 + round - s.u1) * inc) >> 6;
+    Pixel first = pixelAt(u, v);
+    last = pixelAt(us - 1, v + static_cast<long long>(us - u - 1) * inc);
+    if (swapped) {
+      std::swap(first, last);
+    }
+    const bool axisAligned = std::abs(inc) < (1 << 14);
+    if (lastPixel_.x >= 0) {
+      if (first.x == lastPixel_.x && first.y == lastPixel_.y) {
+        // The joint pixel was written by the segment before.
+        if (swapped) {
+          --us;
+        } else {
+          ++u;
+          v += inc;
+        }
+      } else if (lastDir_ != dir &&
+                 ((axisAligned && lastAxisAligned_ && lastPixel_.x != first.x && lastPixel_.y != first.y) ||
+                  std::abs(lastPixel_.x - first.x) > 1 || std::abs(lastPixel_.y - first.y) > 1)) {
+        // The direction turns with a gap at the joint: one pixel more closes it.
+        if (swapped) {
+          ++us;
+        } else {
+          --u;
+          v -= inc;
+        }
+      }
+    }
+    lastDir_ = dir;
+    lastAxisAligned_ = axisAligned;
+    do {
+      const Pixel p = pixelAt(u, v);
+      pixels_.Plot(p.x, p.y);
+      v += inc;
+    } while (++u < us);
+    drew = true;
+  }
+  lastPixel_ = last;
+  return drew;
+}
+
+void ThinLineTracer::PrepareClosingJoint(double rx1, double ry1, double rx2, double ry2) {
+  lastPixel_ = {-1, -1};
+  if (Cut(rx1, ry1, rx2, ry2)) {
+    return;
+  }
+  AxisSegment s = ByLongerAxis(ToFixed(rx1), ToFixed(ry1), ToFixed(rx2), ToFixed(ry2));
+  if (!s.vertical && s.u1 == s.u2) {
+    return;
+  }
+  bool swapped = false;
+  if (s.u1 > s.u2) {
+    std::swap(s.u1, s.u2);
+    std::swap(s.v1, s.v2);
+    swapped = true;
+  }
+  const int inc = FixedSlope(s.v2 - s.v1, s.u2 - s.u1);
+  long long v = static_cast<long long>(s.v1) * 1024;
+  const int u = (s.u1 + 32) >> 6;
+  const int us = (s.u2 + 32) >> 6;
+  if (u == us) {
+    return;
+  }
+  const int round = inc > 0 ? 32 : 0;
+  v += (static_cast<long long>(u * 64 + round - s.u1) * inc) >> 6;
+  const int atU = swapped ? u : us - 1;
+  const long long atV = swapped ? v : v + static_cast<long long>(us - u - 1) * inc;
+  const int minor = static_cast<int>(atV >> 16);
+  lastPixel_ = s.vertical ? Pixel{minor, atU} : Pixel{atU, minor};
+  lastDir_ = swapped ? s.backward : s.forward;
+  lastAxisAligned_ = std::abs(inc) < (1 << 14);
+}
+
+void ThinLineTracer::Line(double x1, double y1, double x2, double y2) {
+  if (x1 == x2 && y1 == y2) {
+    pixels_.Plot(static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1)));
+    return;
+  }
+  lastPixel_.x = -1;
+  Segment(x1, y1, x2, y2, kNoCaps);
+}
+
+void ThinLineTracer::Outline(std::span<const PixelPoint> points, PixelPoint shift, bool closeIt) {
+  if (points.empty()) {
+    return;
+  }
+  const auto device = [&](std::size_t i) {
+    return std::pair<double, double>{static_cast<double>(points[i].x) + shift.x,
+                                     static_cast<double>(points[i].y) + shift.y};
+  };
+  auto [px, py] = device(0);
+  const double startX = px;
+  const double startY = py;
+  lastPixel_ = {INT32_MIN, INT32_MIN};
+  const std::size_t n = points.size();
+  const auto [endX, endY] = device(n - 1);
+  const bool backToStart = startX == endX && startY == endY;
+  if (backToStart && n > 2) {
+    // Ends where it starts: the segment into the last point meets the first.
+    const auto [beforeX, beforeY] = device(n - 2);
+    PrepareClosingJoint(beforeX, beforeY, startX, startY);
+  } else if (closeIt || backToStart) {
+    PrepareClosingJoint(endX, endY, startX, startY);
+  }
+  for (std::size_t i = 1; i < n; ++i) {
+    const auto [qx, qy] = device(i);
+    // A segment too short to draw leaves its start as the start of the next.
+    if (Segment(px, py, qx, qy, kNoCaps) || i == 1 || i == n - 1) {
+      px = qx;
+      py = qy;
+    }
+  }
+  if (closeIt) {
+    Segment(px, py, startX, startY, kNoCaps);
+  }
+}
+
+}  // namespace plandera
