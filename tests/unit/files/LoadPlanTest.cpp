@@ -2,10 +2,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <map>
+
 #include "core/files/LoadPlan.h"
 #include "core/files/PlanFileErrors.h"
 #include "core/files/PlanFileKind.h"
 #include "core/model/RecBlock.h"
+#include "core/model/Windows1252.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
 #include "unit/files/PlanFileTestSupport.h"
@@ -245,6 +248,46 @@ TEST_F(LoadPlanTest, ElementsOfALargePlanOutliveItAndReloadsFreeTheOldOnes) {
   EXPECT_TRUE(test::SameBytes(kept[2]->Rec, records[2047]));
   kept.clear();
   EXPECT_EQ(RecBlocksInUse(), before);
+}
+
+TEST_F(LoadPlanTest, ThousandsOfLayerNamesRegisterAsInTurn) {
+  // 10,000 layer names, each on two elements far apart in an order unlike the sorted one, the
+  // two spelt alike or in another case; the first spelling met is the one kept.
+  std::vector<TPlnRec> records;
+  std::map<int, std::string> firstSpelling;
+  for (int i = 0; i < 20000; ++i) {
+    int n = (i * 7919) % 10000;
+    std::string name = ((i / 7) % 2 == 0 ? "L" : "l") + std::to_string(n);
+    firstSpelling.emplace(n, name);
+    records.push_back(LineRecord(i, 0, i + 1, 1, name));
+  }
+  ASSERT_TRUE(LoadPlan(plan, Write("layers.pln", test::PlanFileBytes(32, 64, records)), prompter));
+  const TLayerObj& layers = plan.Layers();
+  ASSERT_EQ(layers.Count(), 10000);
+  for (int i = 0; i < layers.Count(); ++i) {
+    const std::string& name = layers.At(i).Name;
+    ASSERT_EQ(name, firstSpelling[std::stoi(name.substr(1))]);
+    if (i > 0) {
+      ASSERT_LT(CompareTextWindows1252(layers.At(i - 1).Name, name), 0) << name;
+    }
+  }
+  EXPECT_EQ(layers.At(layers.IndexOfName("l0")).Number, 0);
+  EXPECT_EQ(layers.At(layers.IndexOfName("l7919")).Number, 1);
+  EXPECT_EQ(layers.ActiveName(), "L0");
+
+  // A smaller plan's table is the same as registering its elements' layers one by one.
+  records.resize(300);
+  TRecs inTurn;
+  test::AddRecords(inTurn, records);
+  inTurn.RebuildLayerTable();
+  inTurn.Layers().MakeFirstActive();
+  ASSERT_TRUE(LoadPlan(plan, Write("some.pln", test::PlanFileBytes(32, 64, records)), prompter));
+  ASSERT_EQ(plan.Layers().Count(), inTurn.Layers().Count());
+  for (int i = 0; i < plan.Layers().Count(); ++i) {
+    EXPECT_EQ(plan.Layers().At(i).Name, inTurn.Layers().At(i).Name);
+    EXPECT_EQ(plan.Layers().At(i).Number, inTurn.Layers().At(i).Number);
+    EXPECT_EQ(plan.Layers().At(i).Active, inTurn.Layers().At(i).Active);
+  }
 }
 
 TEST_F(LoadPlanTest, AMillionRecordsLoad) {

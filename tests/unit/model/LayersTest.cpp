@@ -30,6 +30,68 @@ void AddElement(TRecs& plan, const char* layer, int x = 0) {
   plan.Append(std::move(obj));
 }
 
+// Every field of every layer, in table order.
+std::string Describe(const TLayerObj& layers) {
+  std::string text;
+  for (int i = 0; i < layers.Count(); ++i) {
+    const TDataObj& layer = layers.At(i);
+    text += layer.Name + "/" + std::to_string(layer.Number) + (layer.Active ? "A" : "-") +
+            (layer.Visible ? "V" : "-") + " ";
+  }
+  return text;
+}
+
+TEST(LayerObj, RegisteringNamesTogetherEqualsRegisteringThemInTurn) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> existing;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"empty table", {}, {"Walls", "walls", "Base Layer", "WALLS", "Doors", "Base Layer"}},
+      {"names cut to 10", {}, {"Electrical1", "electrical2", "Electrical", "Roof"}},
+      {"accented letters fold", {}, {"\xC9tage", "\xE9TAGE", "\xC9tag", "\x8A" "a", "\x9A" "A"}},
+      {"empty name", {}, {"", "Roof", ""}},
+      {"known names", {"Walls", "Roof"}, {"roof", "Attic", "WALLS", "attic", "Zed"}},
+      {"nothing new", {"Walls", "Roof"}, {"ROOF", "walls"}},
+      {"nothing", {"Walls"}, {}},
+  };
+  for (const Case& c : cases) {
+    TLayerObj together;
+    TLayerObj inTurn;
+    for (const std::string& name : c.existing) {
+      together.RegisterName(name);
+      inTurn.RegisterName(name);
+    }
+    together.SetVisible(c.existing.empty() ? "" : c.existing[0], false);
+    inTurn.SetVisible(c.existing.empty() ? "" : c.existing[0], false);
+    together.MakeFirstActive();
+    inTurn.MakeFirstActive();
+    bool addedInTurn = false;
+    for (const std::string& name : c.names) {
+      addedInTurn = inTurn.RegisterName(name) || addedInTurn;
+    }
+    std::vector<std::string_view> views(c.names.begin(), c.names.end());
+    EXPECT_EQ(together.RegisterNames(views), addedInTurn) << c.what;
+    EXPECT_EQ(Describe(together), Describe(inTurn)) << c.what;
+  }
+
+  // A table left out of order by a rename is sorted again, as one registration in turn would.
+  TLayerObj renamed;
+  renamed.RegisterName("Attic");
+  renamed.RegisterName("Roof");
+  renamed.At(0).Name = "Zinc";
+  TLayerObj renamedInTurn;
+  renamedInTurn.RegisterName("Attic");
+  renamedInTurn.RegisterName("Roof");
+  renamedInTurn.At(0).Name = "Zinc";
+  renamed.RegisterNames({"zinc", "Cellar", "roof"});
+  renamedInTurn.RegisterName("zinc");
+  renamedInTurn.RegisterName("Cellar");
+  renamedInTurn.RegisterName("roof");
+  EXPECT_EQ(Describe(renamed), Describe(renamedInTurn));
+  EXPECT_EQ(renamed.Names(), (std::vector<std::string>{"Cellar", "Roof", "Zinc"}));
+}
+
 TEST(LayerObj, SortedWithoutCaseAndSwitchesFollowTheirLayers) {
   TLayerObj layers;
   EXPECT_TRUE(layers.IsVisible("anything"));  // empty table

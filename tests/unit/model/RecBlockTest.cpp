@@ -154,6 +154,39 @@ TEST(RecBlock, PlansOfManyBlocksFreedFromSeveralThreads) {
   EXPECT_EQ(RecBlocksInUse(), before);
 }
 
+TEST(RecBlock, RoomsOfFullBlocksAreKeptForTheNextAndCanBeFreed) {
+  FreeSpareRecBlockRooms();
+  ASSERT_EQ(SpareRecBlockRooms(), 0u);
+  const void* firstRoom = nullptr;
+  {
+    RecBlock full(kRecBlockElements);
+    RecBlock small(kRecBlockElements - 1);
+    firstRoom = full.Bytes();
+  }
+  EXPECT_EQ(SpareRecBlockRooms(), 1u);  // only the full-size room is kept
+  {
+    RecBlock again(kRecBlockElements);
+    EXPECT_EQ(again.Bytes(), firstRoom);
+    EXPECT_EQ(SpareRecBlockRooms(), 0u);
+    Fill(again, 0);
+    std::vector<std::unique_ptr<TRecObj>> out;
+    again.HandOut(kRecBlockElements, out);
+    EXPECT_TRUE(IsLine(*out.back(), static_cast<int32_t>(kRecBlockElements) - 1));
+  }
+  EXPECT_EQ(SpareRecBlockRooms(), 1u);  // back once its last element went
+
+  // Spares stop at 64 MB; the rest is freed.
+  {
+    std::vector<std::unique_ptr<RecBlock>> many;
+    for (int i = 0; i < 120; ++i) {
+      many.push_back(std::make_unique<RecBlock>(kRecBlockElements));
+    }
+  }
+  EXPECT_EQ(SpareRecBlockRooms(), (size_t{64} << 20) / (kRecBlockElements * kRecordSize));
+  FreeSpareRecBlockRooms();
+  EXPECT_EQ(SpareRecBlockRooms(), 0u);
+}
+
 #if defined(REC_BLOCK_TEST_ASAN)
 TEST(RecBlock, ADeletedElementsPlaceIsMarkedUnusableUnderTheSanitizer) {
   std::vector<std::unique_ptr<TRecObj>> out;
@@ -164,6 +197,18 @@ TEST(RecBlock, ADeletedElementsPlaceIsMarkedUnusableUnderTheSanitizer) {
   out[0].reset();
   EXPECT_TRUE(__asan_address_is_poisoned(first));
   EXPECT_FALSE(__asan_address_is_poisoned(out[1].get()));
+
+  std::vector<std::unique_ptr<TRecObj>> kept;
+  const void* room = nullptr;
+  {
+    RecBlock full(kRecBlockElements);
+    room = full.Bytes();
+  }
+  if (SpareRecBlockRooms() > 0) {
+    EXPECT_TRUE(__asan_address_is_poisoned(room));  // a spare room is nobody's to use
+    RecBlock reused(kRecBlockElements);
+    EXPECT_FALSE(__asan_address_is_poisoned(reused.Bytes()));
+  }
 }
 #endif
 
