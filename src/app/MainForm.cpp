@@ -16,12 +16,20 @@
 #include "app/mainwindow/LayerMenuHost.h"
 #include "app/mainwindow/LeavingQuestions.h"
 #include "app/mainwindow/PlanImage.h"
+#include "app/panels/DrawingAreaPanel.h"
+#include "app/panels/LineSamplePanel.h"
+#include "app/panels/LineStyleBar.h"
+#include "app/panels/ModePanel.h"
+#include "app/panels/SnapPanel.h"
+#include "app/panels/SpeedPanel.h"
 #include "app/view/ImageScrollBox.h"
+#include "app/widgets/ColorButton.h"
 #include "app/view/RulerWidget.h"
 #include "app/view/ScrollNavPanel.h"
 #include "app/view/ViewNavigation.h"
 #include "app/view/ZoomBoxPanel.h"
 #include "core/render/DrawPlan.h"
+#include "core/view/CursorStep.h"
 #include "core/settings/CommandRunner.h"
 #include "core/settings/DesktopIntegration.h"
 
@@ -87,7 +95,7 @@ QStringList TMainForm::pendingItems() const { return QStringList(pending_.begin(
 
 QString TMainForm::promptText() const { return prompt_->text(); }
 
-QString TMainForm::countText() const { return labels_.at(QStringLiteral("lblCount"))->text(); }
+QString TMainForm::countText() const { return modePanel_->countText(); }
 
 void TMainForm::BuildLayout() {
   AppState& s = *state_;
@@ -123,6 +131,12 @@ void TMainForm::BuildLayout() {
   middle->addWidget(leftRuler_);
   middle->addWidget(scrollBox_, 1);
   gridLayout->addLayout(middle, 1);
+  lineStyleBar_ = new LineStyleBar(grid);
+  gridLayout->addWidget(lineStyleBar_);
+  connect(lineStyleBar_, &LineStyleBar::styleChosen, this, [this](int style) {
+    SetLineStyle(style);
+    setFocus();
+  });
 
   auto* body = new QHBoxLayout();
   body->setSpacing(0);
@@ -165,44 +179,52 @@ void TMainForm::BuildLayout() {
 }
 
 void TMainForm::BuildStatusBar() {
+  AppState& s = *state_;
   statusBar()->setObjectName(QStringLiteral("pnlStatus"));
-  // Each panel is as wide as the longest text it shows, so neighbours never overlap; the
+  // Each read-out is as wide as the longest text it shows, so neighbours never overlap; the
   // odometer and the line read-outs stack their two labels.
   const QFontMetrics metrics(statusBar()->font());
   auto widthOf = [&metrics](const char* sample) { return metrics.horizontalAdvance(QString::fromLatin1(sample)) + 8; };
-  auto label = [this](QWidget* parent, const QString& name, const QString& text, int width) {
-    auto* out = new QLabel(text, parent);
-    out->setObjectName(name);
-    out->setFixedWidth(width);
-    labels_[name] = out;
-    return out;
-  };
   auto stacked = [&](const QString& name, const QString& top, const QString& bottom, int width) {
     auto* box = new QWidget(statusBar());
     box->setObjectName(name);
     auto* rows = new QVBoxLayout(box);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
-    rows->addWidget(label(box, top, QString(), width));
-    rows->addWidget(label(box, bottom, QString(), width));
+    for (const QString& labelName : {top, bottom}) {
+      auto* label = new QLabel(box);
+      label->setObjectName(labelName);
+      label->setFixedWidth(width);
+      labels_[labelName] = label;
+      rows->addWidget(label);
+    }
     statusBar()->addWidget(box);
   };
   stacked(QStringLiteral("pnlOdometer"), QStringLiteral("lblHoriz"), QStringLiteral("lblVert"),
           widthOf(" Horiz: 100' 11\""));
-  auto* mode = new QWidget(statusBar());
-  mode->setObjectName(QStringLiteral("pnlMode"));
-  auto* modeRows = new QVBoxLayout(mode);
-  modeRows->setContentsMargins(0, 0, 0, 0);
-  modeRows->setSpacing(0);
-  modeRows->addWidget(label(mode, QStringLiteral("lblMode"), QStringLiteral("USA Mode"), widthOf("Metric Mode")));
-  modeRows->addWidget(label(mode, QStringLiteral("lblCount"), QStringLiteral("0 elements"), widthOf("99999 elements")));
-  statusBar()->addWidget(mode);
+  modePanel_ = new ModePanel(statusBar());
+  connect(modePanel_, &ModePanel::switchRequested, this, [this] { SwitchModeClick(!state_->units.metric()); });
+  statusBar()->addWidget(modePanel_);
   stacked(QStringLiteral("pnlLineStuff"), QStringLiteral("lblLength"), QStringLiteral("lblAngle"),
           widthOf(" Length: 100' 11\""));
-  statusBar()->addWidget(label(statusBar(), QStringLiteral("lblSize"), QString(), widthOf("3200' x 3200'")));
-  statusBar()->addWidget(label(statusBar(), QStringLiteral("lblSnapOn"), QStringLiteral("Snap Off"), widthOf("Snap Off")));
-  statusBar()->addWidget(label(statusBar(), QStringLiteral("lblLine"), QStringLiteral("Line"),
-                               widthOf("Line  (spacebar to change)")));
+  areaPanel_ = new DrawingAreaPanel(statusBar());
+  connect(areaPanel_, &DrawingAreaPanel::decreaseRequested, this, [this] { StepDrawingAreaClick(-1); });
+  connect(areaPanel_, &DrawingAreaPanel::increaseRequested, this, [this] { StepDrawingAreaClick(+1); });
+  connect(areaPanel_, &DrawingAreaPanel::dialogRequested, this, &TMainForm::PlanSizeClick);
+  statusBar()->addWidget(areaPanel_);
+  // Snapping comes with the snap grid; until then the panel only shows its state.
+  snapPanel_ = new SnapPanel(statusBar());
+  statusBar()->addWidget(snapPanel_);
+  linePanel_ = new LineSamplePanel(statusBar());
+  linePanel_->colourButton()->setFocusPolicy(Qt::NoFocus);  // the Spacebar advances the line style instead
+  connect(linePanel_, &LineSamplePanel::styleAdvanceRequested, this, &TMainForm::AdvanceLineStyle);
+  connect(linePanel_, &LineSamplePanel::colourRequested, this, &TMainForm::ChooseDrawingColor);
+  statusBar()->addWidget(linePanel_);
+  speedPanel_ = new SpeedPanel(statusBar());
+  connect(speedPanel_, &SpeedPanel::increaseRequested, this, [this] { StepCursorSpeed(+1); });
+  connect(speedPanel_, &SpeedPanel::decreaseRequested, this, [this] { StepCursorSpeed(-1); });
+  statusBar()->addWidget(speedPanel_);
+  linePanel_->SetDrawingColour(s.settings.Drawing.LineColor);
 }
 
 // imagePopup: the whole menu; the selection commands stay disabled until selection exists.
@@ -247,21 +269,18 @@ void TMainForm::RefreshStatus() {
   labels_[QStringLiteral("lblVert")]->setText(image_->vert());
   labels_[QStringLiteral("lblLength")]->setText(image_->length());
   labels_[QStringLiteral("lblAngle")]->setText(image_->angle());
-  labels_[QStringLiteral("lblMode")]->setText(s.units.metric() ? QStringLiteral("Metric Mode")
-                                                               : QStringLiteral("USA Mode"));
-  labels_[QStringLiteral("lblSize")]->setText(
+  modePanel_->SetMode(s.units.metric());
+  areaPanel_->SetSizeText(
       Utf8(s.view.Table.SizeText(s.view.Table.IndexOf(s.view.DrawingArea).value_or(CurrentAreaIndex(s.view)))));
-  labels_[QStringLiteral("lblSnapOn")]->setText(s.settings.SnapGrid.GridOn ? QStringLiteral("Snap On")
-                                                                           : QStringLiteral("Snap Off"));
+  snapPanel_->SetSnap(s.settings.SnapGrid.GridOn, QString());
+  speedPanel_->SetSpeedText(Utf8(SpeedLabel(s.units, s.view)));
   RefreshCount();
   RefreshCaption();
   EnableCommands();
 }
 
 void TMainForm::RefreshCount() {
-  const int count = state_->planLoaded() ? state_->plans.Current().Count() : 0;
-  labels_[QStringLiteral("lblCount")]->setText(QString::number(count) +
-                                              (count == 1 ? QStringLiteral(" element") : QStringLiteral(" elements")));
+  modePanel_->SetCount(state_->planLoaded() ? state_->plans.Current().Count() : 0);
 }
 
 void TMainForm::RefreshCaption() {

@@ -22,6 +22,12 @@ class QToolBar;
 namespace plandera {
 
 class DesktopIntegration;
+class DrawingAreaPanel;
+class LineSamplePanel;
+class LineStyleBar;
+class ModePanel;
+class SnapPanel;
+class SpeedPanel;
 class ImageScrollBox;
 class LayerMenuHost;
 class PosixCommandRunner;
@@ -54,6 +60,8 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   QString countText() const;
   // Opens a written document (the record dump) in the desktop's viewer; replaceable by tests.
   std::function<bool(const QString& path)> openDocument;
+  // The colour selection of the drawing-colour button (-1: nothing chosen); replaceable by tests.
+  std::function<int()> chooseColour;
 
   // Start-up loading: a plan named on the command line (containing ".PLN"), else the
   // "Load on Startup" choice (the start-up dialog when 3). Answers false when the start-up
@@ -93,6 +101,7 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void CrossHairsClick();  // F5
   void RulerHairsClick();
   void PreferencesClick();
+  void StepCursorSpeed(int step);  // IncSpeedCMDClick (+1) / DecSpeedCMDClick (-1)
   // The first run associates plan files with the program; a failure is ignored.
   void AssociatePlanFilesQuietly();
   void AboutClick();
@@ -189,6 +198,12 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   QLabel* prompt_ = nullptr;
   QWidget* status_ = nullptr;
   std::map<QString, QLabel*> labels_;
+  ModePanel* modePanel_ = nullptr;
+  DrawingAreaPanel* areaPanel_ = nullptr;
+  SnapPanel* snapPanel_ = nullptr;
+  LineSamplePanel* linePanel_ = nullptr;
+  SpeedPanel* speedPanel_ = nullptr;
+  LineStyleBar* lineStyleBar_ = nullptr;
   bool closingChecked_ = false;
   std::unique_ptr<LayerMenuHost> layerHost_;
   TLayerForm* layerForm_ = nullptr;

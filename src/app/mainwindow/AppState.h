@@ -59,7 +59,6 @@ struct AppState {
   int lineStyle = 0;
   bool hiddenFileItemsShown = false;
   bool firstRun = false;
-  bool lineStyleKeyUsed = false;  // the Spacebar advanced the line style: the Color button ignores that key once
 
   bool planLoaded() const { return !plans.IsEmptyState(); }
   std::filesystem::path RecentFilesPath() const { return folders.dataRoot / RecentFiles::kFileName; }

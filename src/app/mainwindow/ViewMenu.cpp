@@ -10,7 +10,11 @@
 #include "app/view/RulerWidget.h"
 #include "app/view/ViewNavigation.h"
 #include "core/tools/ToolButtons.h"
+#include "app/dialogs/ColorSelForm.h"
+#include "app/panels/LineSamplePanel.h"
+#include "app/panels/LineStyleBar.h"
 #include "core/units/ModeSwitch.h"
+#include "core/view/CursorStep.h"
 
 namespace plandera {
 
@@ -63,11 +67,32 @@ void TMainForm::SetLineStyle(int style) {
 }
 
 void TMainForm::RefreshLineSample() {
-  static const char* const kNames[kLineStyleCount] = {"thin", "medium", "thick", "dash", "dot", "dash-dot",
-                                                      "dash-dot-dot"};
-  QLabel* label = labels_[QStringLiteral("lblLine")];
-  label->setText(QStringLiteral("Line  (spacebar to change)"));
-  label->setToolTip(QString::fromLatin1(kNames[state_->lineStyle]));
+  const AppState& s = *state_;
+  linePanel_->SetPen(s.settings.Drawing.LineColor, s.lineStyle);
+  lineStyleBar_->SetCurrentStyle(s.lineStyle);
+}
+
+// LineColorCMD: a colour chosen in the colour selection becomes the drawing colour.
+void TMainForm::ChooseDrawingColor() {
+  AppState& s = *state_;
+  const int colour = chooseColour ? chooseColour() : ChooseColour(s.folders.dataRoot, this);
+  if (colour == -1) {
+    return;
+  }
+  s.settings.Drawing.LineColor = colour;
+  s.ApplyDrawingPen();
+  linePanel_->SetDrawingColour(colour);
+  RefreshLineSample();
+}
+
+void TMainForm::StepCursorSpeed(int step) {
+  AppState& s = *state_;
+  if (step > 0) {
+    IncreaseCursorStep(s.view);
+  } else {
+    DecreaseCursorStep(s.view);
+  }
+  RefreshStatus();
 }
 
 void TMainForm::ToggleView(const QString& name) {
@@ -110,6 +135,7 @@ void TMainForm::ApplyViewSettings() {
   rulerRow_->setVisible(s.settings.View.Rulers);
   leftRuler_->setVisible(s.settings.View.Rulers);
   statusBar()->setVisible(s.settings.View.StatusBar);
+  lineStyleBar_->setVisible(s.settings.View.LineStyleBar);
   action(QStringLiteral("TopToolBar1"))->setChecked(s.settings.General.TopToolBarVisible);
   action(QStringLiteral("PromptBar1"))->setChecked(s.settings.View.PromptBar);
   action(QStringLiteral("Rulers1"))->setChecked(s.settings.View.Rulers);

@@ -3,7 +3,9 @@
 // hairs and the Layers menu.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QTest>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
@@ -147,6 +149,46 @@ TEST_F(ViewCommands, CrossHairsFollowThePointerUntilSwitchedOff) {
   EXPECT_EQ(bitmap.pixel(400, 250), white);  // switching off redraws the plan
   Move({300, 300});
   EXPECT_EQ(bitmap.pixel(300, 250), white);
+}
+
+TEST_F(ViewCommands, StatusBarClicksSwitchModeStepTheAreaAndTheSpeed) {
+  const int start = AreaIndex();
+  form().findChild<QAbstractButton*>(QStringLiteral("IncPlnSizeCMD"))->click();
+  EXPECT_EQ(AreaIndex(), start + 1);
+  form().findChild<QAbstractButton*>(QStringLiteral("DecPlnSizeCMD"))->click();
+  EXPECT_EQ(AreaIndex(), start);
+
+  const int step = s().view.CursorStep;
+  const QString speed = LabelText("lblSpeed");
+  form().findChild<QAbstractButton*>(QStringLiteral("IncSpeedCMD"))->click();
+  EXPECT_EQ(s().view.CursorStep, step + 1);
+  EXPECT_NE(LabelText("lblSpeed"), speed);
+
+  prompter.QueueAnswer(Answer::Yes);  // "Switching Measurement Modes"
+  QTest::mouseClick(form().findChild<QWidget*>(QStringLiteral("pnlMode")), Qt::LeftButton);
+  EXPECT_TRUE(s().units.metric());
+  EXPECT_EQ(LabelText("lblMode"), QStringLiteral("Metric Mode"));
+}
+
+TEST_F(ViewCommands, LineStyleBarSpacebarAndColourButtonSetTheDrawingPen) {
+  QWidget* bar = form().findChild<QWidget*>(QStringLiteral("imgLineStyle"));
+  ASSERT_NE(bar, nullptr);
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(100, bar->height() / 2));
+  EXPECT_EQ(s().lineStyle, 1);
+  ASSERT_TRUE(s().render.DrawingPen.has_value());
+  EXPECT_EQ(s().render.DrawingPen->width, 3);
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(68, bar->height() / 2));  // a gap keeps the style
+  EXPECT_EQ(s().lineStyle, 1);
+  QTest::keyClick(&form(), Qt::Key_Space);
+  EXPECT_EQ(s().lineStyle, 2);
+
+  form().chooseColour = [] { return 0x0000FF; };
+  form().findChild<QAbstractButton*>(QStringLiteral("LineColorCMD"))->click();
+  EXPECT_EQ(s().settings.Drawing.LineColor, 0x0000FF);
+  EXPECT_EQ(s().render.DrawingPen->color, 0x0000FFu);
+  form().chooseColour = [] { return -1; };  // nothing chosen: the colour stays
+  form().findChild<QAbstractButton*>(QStringLiteral("LineColorCMD"))->click();
+  EXPECT_EQ(s().settings.Drawing.LineColor, 0x0000FF);
 }
 
 TEST_F(ViewCommands, HelpMenuTellsWhereTheFilesAre) {
