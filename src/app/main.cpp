@@ -12,6 +12,7 @@
 #include "app/mainwindow/SingleInstance.h"
 #include "cli/CommandLine.h"
 #include "core/files/RemovableMedia.h"
+#include "core/settings/Settings.h"
 #include "qt/QtPrompter.h"
 
 namespace {
@@ -28,9 +29,6 @@ bool HasDisplay() {
   return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
-// The support contact shown in the footer of every message box.
-constexpr const char* kSupportContact = "Support: support@plandera.example";
-
 }  // namespace
 
 namespace plandera {
@@ -40,7 +38,8 @@ namespace {
 // update and read-only-media notices, the main window and the start-up loading.
 int RunProgram() {
   QtPrompter prompter;
-  prompter.SetSupportFooter(QString::fromLatin1(kSupportContact));
+  // The built-in support contact until the settings file is read, then the stored one.
+  prompter.SetSupportFooter(QString::fromStdString(TSettings{}.General.SupportContact));
   const QString programFile = QFileInfo(QApplication::applicationFilePath()).fileName();
   SingleInstance instance(QString(), programFile);
   if (!instance.Acquire(prompter)) {
@@ -70,6 +69,7 @@ int RunProgram() {
   }
   TMainForm form(prompter, std::move(folders));
   prompter.SetParent(&form);
+  prompter.SetSupportFooter(QString::fromStdString(form.state().settings.General.SupportContact));
   if (form.state().firstRun) {
     form.AssociatePlanFilesQuietly();
   }

@@ -138,6 +138,7 @@ struct GeneralPreferences {
   bool ScanFoldersForBitmapImages = true;
   bool BackUpPriorToSave = true;
   std::string UserName;  // the BYLINE name; defaults to the account's full name
+  std::string SupportContact = "Support: support@plandera.example";  // the footer of every message box
   friend bool operator==(const GeneralPreferences&, const GeneralPreferences&) = default;
 };
 

@@ -60,6 +60,7 @@ enum class SettingsGroup {
   UpdateRecentFigures,
   ScanFoldersForBitmapImages,
   UserName,
+  SupportContact,
   RegistryPath,
   DesiredFaxBaud,
 };

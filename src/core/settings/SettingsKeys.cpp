@@ -192,6 +192,7 @@ const std::vector<SettingKey>& KeyTable() {
              SETTING(General.ScanFoldersForBitmapImages)),
         Bool(gen, "Back Up Prior to Save", G::BackUpPriorToSave, SETTING(General.BackUpPriorToSave)),
         Text(gen, "User Name", G::UserName, SETTING(General.UserName)),
+        Text(gen, "Support Contact", G::SupportContact, SETTING(General.SupportContact)),
 
         Checked("CURSORS", "Drawing Cursor", G::Cursors, SETTING(DrawingCursor), CheckDrawingCursor),
 

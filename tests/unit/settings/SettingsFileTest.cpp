@@ -80,7 +80,7 @@ TEST(SettingsKeys, EveryKeyHasItsOwnSetting) {
       EXPECT_TRUE(key.Accepts(key.IntRef(settings))) << "default out of range: " << key.Key;
     }
   }
-  EXPECT_EQ(names.size(), 117u);
+  EXPECT_EQ(names.size(), 118u);
 }
 
 TEST(SettingsFile, AFreshStartKeepsTheBuiltInDefaults) {
@@ -99,6 +99,7 @@ TEST(SettingsFile, AFreshStartKeepsTheBuiltInDefaults) {
   EXPECT_EQ(settings.Directories.OpenFile, (dir / "Data").string() + "/");
   EXPECT_EQ(settings.Directories.BitmapFile, (dir / "program" / "BitmapImages").string() + "/");
   EXPECT_EQ(settings.General.UserName, "Pat Smith");
+  EXPECT_EQ(settings.General.SupportContact, "Support: support@plandera.example");
   EXPECT_EQ(FormatFontSetting(settings.DrawingFont), "Arial,clNavy,10,");
   EXPECT_FALSE(std::filesystem::exists(file.path()));
 }
