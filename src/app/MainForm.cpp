@@ -153,6 +153,19 @@ void TMainForm::BuildLayout() {
   scrNav_ = new ScrollNavPanel(leftPanel);
   scrNav_->hide();
   leftLayout->addWidget(scrNav_);
+  matrix_ = new QWidget(leftPanel);
+  matrix_->setObjectName(QStringLiteral("pnlMatrix"));
+  auto* matrixRows = new QVBoxLayout(matrix_);
+  matrixRows->setContentsMargins(0, 4, 0, 0);
+  matrixRows->setSpacing(0);
+  for (const auto& [name, hint] : {std::pair{"XMatrix", "Shows dist from left"}, std::pair{"Ymatrix", "Shows dist from top"}}) {
+    auto* label = new QLabel(matrix_);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setToolTip(QString::fromLatin1(hint));
+    labels_[label->objectName()] = label;
+    matrixRows->addWidget(label);
+  }
+  leftLayout->addWidget(matrix_);
   leftLayout->addStretch(1);
   body->addWidget(leftPanel);
   body->addWidget(grid, 1);
@@ -188,6 +201,9 @@ void TMainForm::BuildStatusBar() {
   auto stacked = [&](const QString& name, const QString& top, const QString& bottom, int width) {
     auto* box = new QWidget(statusBar());
     box->setObjectName(name);
+    QPalette white = box->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    box->setPalette(white);
     auto* rows = new QVBoxLayout(box);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
@@ -219,6 +235,7 @@ void TMainForm::BuildStatusBar() {
   linePanel_->colourButton()->setFocusPolicy(Qt::NoFocus);  // the Spacebar advances the line style instead
   connect(linePanel_, &LineSamplePanel::styleAdvanceRequested, this, &TMainForm::AdvanceLineStyle);
   connect(linePanel_, &LineSamplePanel::colourRequested, this, &TMainForm::ChooseDrawingColor);
+  linePanel_->sample()->setMinimumWidth(100);
   statusBar()->addWidget(linePanel_);
   speedPanel_ = new SpeedPanel(statusBar());
   connect(speedPanel_, &SpeedPanel::increaseRequested, this, [this] { StepCursorSpeed(+1); });
@@ -269,6 +286,13 @@ void TMainForm::RefreshStatus() {
   labels_[QStringLiteral("lblVert")]->setText(image_->vert());
   labels_[QStringLiteral("lblLength")]->setText(image_->length());
   labels_[QStringLiteral("lblAngle")]->setText(image_->angle());
+  labels_[QStringLiteral("XMatrix")]->setText(image_->xPosition());
+  labels_[QStringLiteral("Ymatrix")]->setText(image_->yPosition());
+  for (const char* name : {"pnlOdometer", "pnlLineStuff"}) {
+    if (auto* panel = statusBar()->findChild<QWidget*>(QString::fromLatin1(name))) {
+      panel->setAutoFillBackground(image_->odometerActive());
+    }
+  }
   modePanel_->SetMode(s.units.metric());
   areaPanel_->SetSizeText(
       Utf8(s.view.Table.SizeText(s.view.Table.IndexOf(s.view.DrawingArea).value_or(CurrentAreaIndex(s.view)))));
@@ -412,6 +436,16 @@ void TMainForm::FinishClosing() {
   }
   if (!ok) {
     s.prompter.Tell("Error", "error on close");
+  }
+}
+
+// The position panel shows only while it fits below the drawing-tool bar and the zoom box.
+void TMainForm::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (matrix_ != nullptr && toolBar_ != nullptr) {
+    QWidget* left = matrix_->parentWidget();
+    const int needed = toolBar_->sizeHint().height() + zoomBox_->sizeHint().height() + matrix_->sizeHint().height() + 12;
+    matrix_->setVisible(left->height() >= needed);
   }
 }
 

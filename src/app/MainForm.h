@@ -133,6 +133,7 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildLayout();
@@ -192,6 +193,7 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   RulerWidget* leftRuler_ = nullptr;
   ZoomBoxPanel* zoomBox_ = nullptr;
   ScrollNavPanel* scrNav_ = nullptr;
+  QWidget* matrix_ = nullptr;  // pnlMatrix with XMatrix and Ymatrix
   ImageScrollBox* scrollBox_ = nullptr;
   PlanImage* image_ = nullptr;
   ViewNavigation* navigation_ = nullptr;

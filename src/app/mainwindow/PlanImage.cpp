@@ -56,6 +56,9 @@ QString PlanImage::horiz() const { return FromUtf8(engine_.readouts().horiz); }
 QString PlanImage::vert() const { return FromUtf8(engine_.readouts().vert); }
 QString PlanImage::length() const { return FromUtf8(engine_.readouts().length); }
 QString PlanImage::angle() const { return FromUtf8(engine_.readouts().angle); }
+QString PlanImage::xPosition() const { return FromUtf8(engine_.readouts().x); }
+QString PlanImage::yPosition() const { return FromUtf8(engine_.readouts().y); }
+bool PlanImage::odometerActive() const { return engine_.readouts().odometerActive; }
 
 void PlanImage::mousePressEvent(QMouseEvent* event) {
   const TPressResult result = engine_.Press(PointerEvent(*event));

@@ -27,6 +27,10 @@ class PlanImage : public PlanImageView, public TPointerWarp {
   QString vert() const;
   QString length() const;
   QString angle() const;
+  QString xPosition() const;  // XMatrix
+  QString yPosition() const;  // Ymatrix
+  // The odometer panels are white while a tool measures from its anchor.
+  bool odometerActive() const;
 
  signals:
   // The engine handled an event: prompt, read-outs and the element count may have changed.

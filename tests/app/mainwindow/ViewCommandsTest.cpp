@@ -137,6 +137,7 @@ TEST_F(ViewCommands, CrossHairsFollowThePointerUntilSwitchedOff) {
   const QRgb white = qRgb(255, 255, 255);
   ASSERT_TRUE(s().hairs.UseCrossHairs);
   Move({300, 300});
+  EXPECT_TRUE(LabelText("XMatrix").startsWith(QStringLiteral(" X = "))) << LabelText("XMatrix").toStdString();
   EXPECT_NE(bitmap.pixel(300, 250), white);  // the upper segment, outside the 20-pixel gap
   EXPECT_EQ(bitmap.pixel(300, 290), white);  // inside the gap
   Move({400, 320});
