@@ -21,6 +21,7 @@ class QToolBar;
 
 namespace plandera {
 
+class AlterationBar;
 class DesktopIntegration;
 class DrawingAreaPanel;
 class LineSamplePanel;
@@ -104,6 +105,8 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void StepCursorSpeed(int step);  // IncSpeedCMDClick (+1) / DecSpeedCMDClick (-1)
   // The first run associates plan files with the program; a failure is ignored.
   void AssociatePlanFilesQuietly();
+  // Opens the help page of a topic ("Htmlpgs/<topic>.html") when it exists.
+  void ShowHelp(const QString& topic);
   void AboutClick();
   void PlanFileLocationClick();
   void ConfigFileLocationsClick();
@@ -206,6 +209,7 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   LineSamplePanel* linePanel_ = nullptr;
   SpeedPanel* speedPanel_ = nullptr;
   LineStyleBar* lineStyleBar_ = nullptr;
+  AlterationBar* alterBar_ = nullptr;
   bool closingChecked_ = false;
   std::unique_ptr<LayerMenuHost> layerHost_;
   TLayerForm* layerForm_ = nullptr;

@@ -3,6 +3,9 @@
 
 namespace plandera {
 
+// Help pages come with the help Part's pages; until one exists for a topic nothing opens.
+void TMainForm::ShowHelp(const QString& /*topic*/) {}
+
 void TMainForm::AboutClick() {
   const AppState& s = *state_;
   s.prompter.Tell("Plandera", std::string("Version ") + PLANDERA_VERSION + "\r\n\r\nHouse plans drawn to scale.\r\n\r\nData folder: " +

@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "app/MainForm.h"
+#include "app/panels/AlterationBar.h"
 #include "core/tools/ToolButtons.h"
 
 static void InitIconResources() { Q_INIT_RESOURCE(icons); }
@@ -58,6 +59,14 @@ void TMainForm::BuildToolBars() {
       pending_.insert(name);
     }
   }
+
+  // The alteration bar follows CloseCMD; it stays in its disabled state until something is
+  // selected (the selection and its alterations are separate commands).
+  alterBar_ = new AlterationBar(topBar_);
+  alterBar_->SetNewMovingRoutine(state_->settings.General.UseNewMovingRoutine);
+  alterBar_->SetSelectionState(false, false);
+  topBar_->addWidget(alterBar_);
+  connect(alterBar_, &AlterationBar::helpRequested, this, [this](const QString& topic) { ShowHelp(topic); });
 
   // Two columns of ten: the keyboard walks the left column top to bottom, then the right one.
   auto* grid = new QGridLayout(toolBar_);
