@@ -1,6 +1,8 @@
 // The tool bars of TMainForm: the top tool bar with the file, buffer, undo and print buttons, and
 // the drawing-tool bar with its twenty buttons (buttons of tools not built yet are disabled).
 #include <QIcon>
+#include <QMouseEvent>
+#include <map>
 #include <QGridLayout>
 #include <QToolBar>
 #include <QToolButton>
@@ -16,6 +18,31 @@ namespace plandera {
 namespace {
 
 QIcon Glyph(const QString& name) { return QIcon(QStringLiteral(":/icons/%1.svg").arg(name)); }
+
+// A right press on a drawing-tool button asks for the button's help page instead of pressing it.
+class RightPressHelp : public QObject {
+ public:
+  RightPressHelp(QObject* parent, std::function<void(const QString&)> show) : QObject(parent), show_(std::move(show)) {}
+  void Watch(QWidget* button, const QString& topic) {
+    topics_[button] = topic;
+    button->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+      if (auto it = topics_.find(watched); it != topics_.end()) {
+        show_(it->second);
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void(const QString&)> show_;
+  std::map<QObject*, QString> topics_;
+};
 
 }  // namespace
 
@@ -72,19 +99,24 @@ void TMainForm::BuildToolBars() {
   auto* grid = new QGridLayout(toolBar_);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setSpacing(1);
+  auto* help = new RightPressHelp(this, [this](const QString& topic) { ShowHelp(topic); });
   auto addButton = [this, grid](QAction* item, int row, int column) {
     auto* button = new QToolButton(toolBar_);
     button->setDefaultAction(item);
     button->setIconSize(QSize(24, 24));
     button->setAutoRaise(true);
     grid->addWidget(button, row, column);
+    return button;
   };
   for (int i = 0; i < kToolButtonCount; ++i) {
     const TToolButtonInfo& info = ToolButtonInfo(static_cast<TToolButton>(i));
     const QString name = QString::fromLatin1(info.name);
     auto* item = new QAction(Glyph(name), name.chopped(3), this);
     item->setToolTip(info.prompt != nullptr ? QString::fromUtf8(info.prompt) : name.chopped(3));
-    addButton(item, i % 10, i / 10);
+    QToolButton* button = addButton(item, i % 10, i / 10);
+    if (info.helpTopic != nullptr) {
+      help->Watch(button, QString::fromUtf8(info.helpTopic));
+    }
     item->setObjectName(name);
     item->setCheckable(true);
     actions_[name] = item;
