@@ -9,14 +9,18 @@
 namespace plandera {
 
 // Draws lines and outlines of solid pens straight into the bits of the screen
-// bitmap, where the painter's own path through its stroker costs far more than
-// the pixels: a whole redraw is mostly short lines and outlines. One-pixel
-// pens give exactly the painter's pixels in every raster mode; wider pens are
-// drawn as the set of pixels whose centres lie within half the pen width of a
-// segment (round ends and joins, as the pen asks), in copy mode only.
+// bitmap, where the painter's own path through its strokers costs far more
+// than the pixels: a whole redraw is mostly short lines and outlines.
+// One-pixel pens give exactly the painter's pixels in every raster mode.
+// Wider pens (copy mode) cover the pixels whose centres lie within half the
+// pen width of a segment: round ends and joins, as the pen asks, and the same
+// pixels as the painter's stroker but for rare pixels on the rim of a round
+// end, where the painter approximates the circle.
 //
-// The surface asks Handles() first and leaves everything else to the painter:
-// styled pens, brushes, clip regions, printers and other devices.
+// Line() and Outline() answer false for what they leave to the painter:
+// styled pens, raster modes of wide pens, outlines of one-pixel pens that run
+// off the bitmap (the painter joins those its own way), points far off the
+// bitmap, and every device other than a 32-bit bitmap.
 class DirectPen {
  public:
   DirectPen() = default;
@@ -24,21 +28,24 @@ class DirectPen {
   // its pixels are all opaque (premultiplied bitmaps get copy mode only).
   DirectPen(std::uint32_t* bits, int wordsPerLine, int width, int height, bool rgb32);
 
+  // Whether lines of the pen may be drawn directly at all.
   bool Handles(const SurfacePen& pen) const;
 
   // `shift` moves logical points onto the bitmap.
-  void Line(const SurfacePen& pen, PixelPoint shift, PixelPoint from, PixelPoint to);
-  // Whether every point lies on the bitmap. The painter joins outlines that
-  // run off the bitmap differently from single lines, so only outlines that
-  // stay on it are drawn directly.
-  bool InsideBitmap(PixelPoint shift, std::span<const PixelPoint> points) const;
+  bool Line(const SurfacePen& pen, PixelPoint shift, PixelPoint from, PixelPoint to);
   // A polyline; `closeIt` adds the segment back to the first point.
-  void Outline(const SurfacePen& pen, PixelPoint shift, std::span<const PixelPoint> points, bool closeIt);
+  bool Outline(const SurfacePen& pen, PixelPoint shift, std::span<const PixelPoint> points, bool closeIt);
 
   // Wider pens than this are left to the painter.
   static constexpr int kMaxDirectWidth = 64;
+  // Wide pens with points farther off the bitmap than this are left to the painter.
+  static constexpr int kMaxDirectReach = 1 << 15;
 
  private:
+  // Whether every point lies within `margin` pixels of the bitmap.
+  bool NearBitmap(PixelPoint shift, std::span<const PixelPoint> points, long long margin) const;
+  void WideOutline(const SurfacePen& pen, PixelPoint shift, std::span<const PixelPoint> points, bool closeIt);
+
   std::uint32_t* bits_ = nullptr;
   int wordsPerLine_ = 0;
   int width_ = 0;

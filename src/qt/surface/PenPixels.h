@@ -32,6 +32,14 @@ class PenPixels {
     }
   }
 
+  // Whether the box from (x0, y0) to (x1, y1), corners included, lies inside the clip.
+  bool Contains(int x0, int y0, int x1, int y1) const {
+    return std::min(x0, x1) >= clip_.left && std::max(x0, x1) < clip_.right &&
+           std::min(y0, y1) >= clip_.top && std::max(y0, y1) < clip_.bottom;
+  }
+  // One pixel known to lie inside the clip.
+  void PlotInside(int x, int y) { Put(Row(y) + x); }
+
   // The pixels x0 .. x1 - 1 of row y, cut to the clip.
   void Span(int y, int x0, int x1) {
     if (y < clip_.top || y >= clip_.bottom) {

@@ -43,9 +43,9 @@ QPainterSurface::QPainterSurface(QImage& image) : image_(&image) {
   Begin(image);
   if (painter_.isActive()) {
     // The painter has made the bitmap its own by now: these are the bits it paints.
-    direct_ = DirectPen(reinterpret_cast<std::uint32_t*>(image.bits()),
-                        static_cast<int>(image.bytesPerLine() / 4), width_, height_,
-                        image.format() == QImage::Format_RGB32);
+    direct_ =
+        DirectPen(reinterpret_cast<std::uint32_t*>(image.bits()), static_cast<int>(image.bytesPerLine() / 4),
+                  width_, height_, image.format() == QImage::Format_RGB32);
   }
 }
 
@@ -190,26 +190,29 @@ void QPainterSurface::DoLine(PixelPoint from, PixelPoint to) {
   if (from == to) {
     return;
   }
-  if (DrawsDirectly()) {
-    direct_.Line(Pen(), ToDevice({0, 0}), from, to);
-  } else if (PrepareShape()) {
+  if (DrawsDirectly() && direct_.Line(Pen(), ToDevice({0, 0}), from, to)) {
+    return;
+  }
+  if (PrepareShape()) {
     painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
   }
 }
 
 void QPainterSurface::DoPolyline(std::span<const PixelPoint> points) {
-  if (DrawsDirectly() && direct_.InsideBitmap(ToDevice({0, 0}), points)) {
-    direct_.Outline(Pen(), ToDevice({0, 0}), points, false);
-  } else if (PrepareShape()) {
+  if (DrawsDirectly() && direct_.Outline(Pen(), ToDevice({0, 0}), points, false)) {
+    return;
+  }
+  if (PrepareShape()) {
     painter_.drawPolyline(ToQPoints(points), static_cast<int>(points.size()));
   }
 }
 
 void QPainterSurface::DoPolygon(std::span<const PixelPoint> points) {
-  if (Brush().style == bsClear && !Brush().pattern && DrawsDirectly() &&
-      direct_.InsideBitmap(ToDevice({0, 0}), points)) {
-    direct_.Outline(Pen(), ToDevice({0, 0}), points, true);
-  } else if (PrepareShape()) {
+  const bool unfilled = Brush().style == bsClear && !Brush().pattern;
+  if (unfilled && DrawsDirectly() && direct_.Outline(Pen(), ToDevice({0, 0}), points, true)) {
+    return;
+  }
+  if (PrepareShape()) {
     painter_.drawPolygon(ToQPoints(points), static_cast<int>(points.size()), Qt::OddEvenFill);
   }
 }

@@ -1,5 +1,6 @@
 #include "qt/surface/ThinLineTracer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -178,11 +179,22 @@ bool ThinLineTracer::Segment(double rx1, double ry1, double rx2, double ry2, int
     }
     lastDir_ = dir;
     lastAxisAligned_ = axisAligned;
-    do {
-      const Pixel p = pixelAt(u, v);
-      pixels_.Plot(p.x, p.y);
-      v += inc;
-    } while (++u < us);
+    const Pixel from = pixelAt(u, v);
+    const Pixel to = pixelAt(std::max(u, us - 1), v + static_cast<long long>(std::max(0, us - 1 - u)) * inc);
+    if (pixels_.Contains(from.x, from.y, to.x, to.y)) {
+      // Wholly on the bitmap, as most lines are: no test per pixel.
+      do {
+        const Pixel p = pixelAt(u, v);
+        pixels_.PlotInside(p.x, p.y);
+        v += inc;
+      } while (++u < us);
+    } else {
+      do {
+        const Pixel p = pixelAt(u, v);
+        pixels_.Plot(p.x, p.y);
+        v += inc;
+      } while (++u < us);
+    }
     drew = true;
   }
   lastPixel_ = last;
