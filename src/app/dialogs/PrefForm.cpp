@@ -1,6 +1,5 @@
 #include "app/dialogs/PrefForm.h"
 
-#include <QBitmap>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFileSystemModel>
@@ -24,6 +23,7 @@
 #include <set>
 
 #include "app/dialogs/ColorSelForm.h"
+#include "app/panels/NamedCursors.h"
 #include "core/settings/OriginalSettings.h"
 #include "core/settings/PreferenceUnits.h"
 #include "core/settings/SettingsKeys.h"
@@ -94,18 +94,6 @@ int CodeAt(const int (&codes)[N], int index, int fallback) {
   return index >= 0 && index < static_cast<int>(N) ? codes[index] : fallback;
 }
 
-// The "CROSS" pointer: a thin full cross.
-QCursor CrossPointer() {
-  QBitmap shape(32, 32);
-  shape.fill(Qt::color0);
-  QPainter painter(&shape);
-  painter.setPen(Qt::color1);
-  painter.drawLine(15, 0, 15, 31);
-  painter.drawLine(0, 15, 31, 15);
-  painter.end();
-  return QCursor(shape, shape, 15, 15);
-}
-
 QCursor CursorFor(int code) {
   switch (code) {
     case kCursorCross:
@@ -115,7 +103,7 @@ QCursor CursorFor(int code) {
     case kCursorIBeam:
       return QCursor(Qt::IBeamCursor);
     default:
-      return CrossPointer();
+      return NamedCursor(NamedCursorId::Cross);
   }
 }
 
