@@ -39,6 +39,10 @@ class PenPixels {
   }
   // One pixel known to lie inside the clip.
   void PlotInside(int x, int y) { Put(Row(y) + x); }
+  // Plain copy: pixels known to lie inside the clip may be set to Word() directly.
+  bool Copies() const { return mode_ == pmCopy; }
+  std::uint32_t Word() const { return rgb_; }
+  std::uint32_t* At(int x, int y) const { return Row(y) + x; }
 
   // The pixels x0 .. x1 - 1 of row y, cut to the clip.
   void Span(int y, int x0, int x1) {

@@ -181,8 +181,21 @@ bool ThinLineTracer::Segment(double rx1, double ry1, double rx2, double ry2, int
     lastAxisAligned_ = axisAligned;
     const Pixel from = pixelAt(u, v);
     const Pixel to = pixelAt(std::max(u, us - 1), v + static_cast<long long>(std::max(0, us - 1 - u)) * inc);
-    if (pixels_.Contains(from.x, from.y, to.x, to.y)) {
-      // Wholly on the bitmap, as most lines are: no test per pixel.
+    if (pixels_.Contains(from.x, from.y, to.x, to.y) && pixels_.Copies()) {
+      // Wholly on the bitmap and plain copy, as most lines are: no test per pixel.
+      const std::uint32_t word = pixels_.Word();
+      if (s.vertical) {
+        do {
+          *pixels_.At(static_cast<int>(v >> 16), u) = word;
+          v += inc;
+        } while (++u < us);
+      } else {
+        do {
+          *pixels_.At(u, static_cast<int>(v >> 16)) = word;
+          v += inc;
+        } while (++u < us);
+      }
+    } else if (pixels_.Contains(from.x, from.y, to.x, to.y)) {
       do {
         const Pixel p = pixelAt(u, v);
         pixels_.PlotInside(p.x, p.y);

@@ -33,12 +33,9 @@ struct RowCover {
   bool Empty() const { return lo > hi; }
 };
 
-// The round end about (cx, cy) on the sample row sy.
-void AddDisk(RowCover& cover, double cx, double cy, double radius, double sy) {
-  const double dy = sy - cy;
-  if (std::abs(dy) > radius) {
-    return;
-  }
+// The round end about (cx, cy) on the sample row sy, whose distance dy from
+// the centre is at most the radius.
+void AddDisk(RowCover& cover, double cx, double dy, double radius) {
   const double half = std::sqrt(radius * radius - dy * dy);
   cover.Add(cx - half, cx + half);
 }
@@ -123,8 +120,12 @@ void FillRoundSegment(PenPixels& pixels, double ax, double ay, double bx, double
   for (int y = static_cast<int>(firstRow); y <= static_cast<int>(lastRow); ++y) {
     const double sy = y + 0.5 - kEdgeBias;
     RowCover cover;
-    AddDisk(cover, ax, ay, halfWidth, sy);
-    AddDisk(cover, bx, by, halfWidth, sy);
+    if (std::abs(sy - ay) <= halfWidth) {
+      AddDisk(cover, ax, sy - ay, halfWidth);
+    }
+    if (std::abs(sy - by) <= halfWidth) {
+      AddDisk(cover, bx, sy - by, halfWidth);
+    }
     if (hasBand) {
       band.AddTo(cover, ax, sy - ay);
     }
