@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "qt/surface/PenPixels.h"
+#include "qt/surface/QtPenBrush.h"
 #include "qt/surface/ThinLineTracer.h"
 #include "qt/surface/WideLineSpans.h"
 
@@ -14,8 +15,9 @@ std::uint32_t BitmapWord(ColorRef color) {
   return 0xFF000000u | ((color & 0xFFu) << 16) | (color & 0xFF00u) | ((color >> 16) & 0xFFu);
 }
 
+// One-pixel pens: width 0 or 1, and every styled pen, whatever its width.
 bool IsThin(const SurfacePen& pen) {
-  return pen.width <= 1;
+  return pen.width <= 1 || pen.style != psSolid;
 }
 
 }  // namespace
@@ -24,7 +26,7 @@ DirectPen::DirectPen(std::uint32_t* bits, int wordsPerLine, int width, int heigh
     : bits_(bits), wordsPerLine_(wordsPerLine), width_(width), height_(height), rgb32_(rgb32) {}
 
 bool DirectPen::Handles(const SurfacePen& pen) const {
-  if (bits_ == nullptr || pen.style != psSolid || pen.mode == pmNop) {
+  if (bits_ == nullptr || pen.style == psClear || pen.mode == pmNop) {
     return false;
   }
   if (IsThin(pen)) {
@@ -56,6 +58,7 @@ bool DirectPen::Line(const SurfacePen& pen, PixelPoint shift, PixelPoint from, P
   pixels.SetPen(BitmapWord(pen.color), pen.mode);
   if (IsThin(pen)) {
     ThinLineTracer tracer(pixels, {0, 0, width_, height_});
+    tracer.SetDashes(DashLengths(pen.style));
     tracer.Line(x1, y1, x2, y2);
     return true;
   }
@@ -88,6 +91,7 @@ bool DirectPen::Outline(const SurfacePen& pen, PixelPoint shift, std::span<const
   PenPixels pixels(bits_, wordsPerLine_, {0, 0, width_, height_});
   pixels.SetPen(BitmapWord(pen.color), pen.mode);
   ThinLineTracer tracer(pixels, {0, 0, width_, height_});
+  tracer.SetDashes(DashLengths(pen.style));
   tracer.Outline(points, shift, closeIt);
   return true;
 }

@@ -8,17 +8,18 @@
 
 namespace plandera {
 
-// Draws lines and outlines of solid pens straight into the bits of the screen
+// Draws lines and outlines straight into the bits of the screen
 // bitmap, where the painter's own path through its strokers costs far more
 // than the pixels: a whole redraw is mostly short lines and outlines.
-// One-pixel pens give exactly the painter's pixels in every raster mode.
+// One-pixel pens, solid or styled, give exactly the painter's pixels in every
+// raster mode.
 // Wider pens (copy mode) cover the pixels whose centres lie within half the
 // pen width of a segment: round ends and joins, as the pen asks, and the same
 // pixels as the painter's stroker but for rare pixels on the rim of a round
 // end, where the painter approximates the circle.
 //
 // Line() and Outline() answer false for what they leave to the painter:
-// styled pens, raster modes of wide pens, outlines of one-pixel pens that run
+// clear pens, raster modes of wide pens, outlines of one-pixel pens that run
 // off the bitmap (the painter joins those its own way), points far off the
 // bitmap, and every device other than a 32-bit bitmap.
 class DirectPen {

@@ -14,18 +14,11 @@ constexpr int kMaxPenWidth = 4096;
 
 // Dash lengths in pixels of the screen's styled pens.
 QList<qreal> DashesOf(TPenStyle style) {
-  switch (style) {
-    case psDash:
-      return {18, 6};
-    case psDot:
-      return {3, 3};
-    case psDashDot:
-      return {9, 6, 3, 6};
-    case psDashDotDot:
-      return {9, 3, 3, 3, 3, 3};
-    default:
-      return {};
+  QList<qreal> dashes;
+  for (const int length : DashLengths(style)) {
+    dashes.append(length);
   }
+  return dashes;
 }
 
 QImage PatternTexture(const BrushPattern& pattern, QRgb ink, QRgb paper) {
@@ -40,6 +33,21 @@ QImage PatternTexture(const BrushPattern& pattern, QRgb ink, QRgb paper) {
 }
 
 }  // namespace
+
+std::vector<int> DashLengths(TPenStyle style) {
+  switch (style) {
+    case psDash:
+      return {18, 6};
+    case psDot:
+      return {3, 3};
+    case psDashDot:
+      return {9, 6, 3, 6};
+    case psDashDotDot:
+      return {9, 3, 3, 3, 3, 3};
+    default:
+      return {};
+  }
+}
 
 QPen ToQPen(const SurfacePen& pen) {
   if (pen.style == psClear) {

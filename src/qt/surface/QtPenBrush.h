@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QPainter>
 #include <QPen>
+#include <vector>
 
 #include "core/render/Surface.h"
 
@@ -13,6 +14,10 @@ namespace plandera {
 // joint once); wider pens have round caps and joins; dashed and dotted styles
 // keep the screen's dash lengths and are drawn one pixel wide.
 QPen ToQPen(const SurfacePen& pen);
+
+// Dash and gap lengths in pixels of a styled pen (dash first); empty for
+// solid and clear pens.
+std::vector<int> DashLengths(TPenStyle style);
 
 // A surface brush as a Qt brush. Hatches and patterns are 8 x 8 textures:
 // hatch ink in the brush colour, pattern ink in the text colour; the gaps in

@@ -179,6 +179,11 @@ bool ThinLineTracer::Segment(double rx1, double ry1, double rx2, double ry2, int
     }
     lastDir_ = dir;
     lastAxisAligned_ = axisAligned;
+    if (!dashEnds_.empty()) {
+      DashedRun(u, us, v, inc, swapped, s.vertical);
+      lastPixel_ = last;
+      return true;
+    }
     const Pixel from = pixelAt(u, v);
     const Pixel to = pixelAt(std::max(u, us - 1), v + static_cast<long long>(std::max(0, us - 1 - u)) * inc);
     if (pixels_.Contains(from.x, from.y, to.x, to.y) && pixels_.Copies()) {
@@ -212,6 +217,59 @@ bool ThinLineTracer::Segment(double rx1, double ry1, double rx2, double ry2, int
   }
   lastPixel_ = last;
   return drew;
+}
+
+void ThinLineTracer::SetDashes(std::span<const int> lengths) {
+  dashEnds_.clear();
+  reverseDashEnds_.clear();
+  dashCycle_ = 0;
+  for (const int length : lengths) {
+    dashCycle_ += std::max(1, length * 64);
+    dashEnds_.push_back(dashCycle_);
+  }
+  int reverse = 0;
+  for (auto it = lengths.rbegin(); it != lengths.rend(); ++it) {
+    reverse += std::max(1, *it * 64);
+    reverseDashEnds_.push_back(reverse);
+  }
+}
+
+// The pixels u .. us - 1 along the longer axis, dash by dash. The pattern runs
+// on from segment to segment in drawing order; a segment traced against its
+// drawing direction walks the reversed pattern from the far end, so that the
+// dashes come out where a forward walk would put them.
+void ThinLineTracer::DashedRun(int u, int us, long long v, int inc, bool swapped, bool vertical) {
+  const std::vector<int>& ends = swapped ? reverseDashEnds_ : dashEnds_;
+  const int start = u * 64;
+  const int delta = us * 64 - start;
+  const int startInPixel = (start & 63) - 32;
+  int offset = swapped ? dashCycle_ - dashOffset_ - delta - startInPixel : dashOffset_ - startInPixel;
+  const int onParity = swapped ? 0 : 1;
+  offset %= dashCycle_;
+  if (offset < 0) {
+    offset += dashCycle_;
+  }
+  std::size_t index = 0;
+  while (offset >= ends[index]) {
+    ++index;
+  }
+  dashOffset_ = (dashOffset_ + delta) % dashCycle_;
+  do {
+    if (((index + onParity) & 1) != 0) {
+      const int minor = static_cast<int>(v >> 16);
+      if (vertical) {
+        pixels_.Plot(minor, u);
+      } else {
+        pixels_.Plot(u, minor);
+      }
+    }
+    offset += 64;
+    if (offset >= ends[index]) {
+      index = (index + 1) % ends.size();
+    }
+    offset %= dashCycle_;
+    v += inc;
+  } while (++u < us);
 }
 
 void ThinLineTracer::PrepareClosingJoint(double rx1, double ry1, double rx2, double ry2) {
@@ -252,6 +310,7 @@ void ThinLineTracer::Line(double x1, double y1, double x2, double y2) {
     return;
   }
   lastPixel_.x = -1;
+  dashOffset_ = 0;
   Segment(x1, y1, x2, y2, kNoCaps);
 }
 
@@ -267,6 +326,7 @@ void ThinLineTracer::Outline(std::span<const PixelPoint> points, PixelPoint shif
   const double startX = px;
   const double startY = py;
   lastPixel_ = {INT32_MIN, INT32_MIN};
+  dashOffset_ = 0;
   const std::size_t n = points.size();
   const auto [endX, endY] = device(n - 1);
   const bool backToStart = startX == endX && startY == endY;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "core/render/PixelGeometry.h"
 #include "qt/surface/PenPixels.h"
@@ -22,6 +23,9 @@ class ThinLineTracer {
   // `device` is the bitmap rectangle (left and top 0); `pixels` writes and cuts to the clip.
   ThinLineTracer(PenPixels& pixels, const PixelRect& device);
 
+  // Dash and gap lengths in pixels, dash first; none for a solid line.
+  void SetDashes(std::span<const int> lengths);
+
   // A line between two device points.
   void Line(double x1, double y1, double x2, double y2);
   // The polyline through the points moved by `shift`; `closeIt` adds the
@@ -40,6 +44,7 @@ class ThinLineTracer {
   // Sets the last pixel and direction the segment would end with, without
   // drawing (the closing segment of an outline, for the joint at its start).
   void PrepareClosingJoint(double x1, double y1, double x2, double y2);
+  void DashedRun(int u, int us, long long v, int inc, bool swapped, bool vertical);
   // Cuts the line to the widened bitmap; true when nothing of it is left.
   bool Cut(double& x1, double& y1, double& x2, double& y2);
 
@@ -48,6 +53,12 @@ class ThinLineTracer {
   Pixel lastPixel_;
   int lastDir_;
   bool lastAxisAligned_ = false;
+  // Where each dash or gap ends within the pattern, in 1/64 pixel, forward
+  // and reversed; the pattern's length; how far into it the next segment starts.
+  std::vector<int> dashEnds_;
+  std::vector<int> reverseDashEnds_;
+  int dashCycle_ = 0;
+  int dashOffset_ = 0;
 };
 
 }  // namespace plandera
