@@ -20,8 +20,10 @@
 #include "app/panels/LineSamplePanel.h"
 #include "app/panels/LineStyleBar.h"
 #include "app/panels/ModePanel.h"
+#include "app/panels/NamedCursors.h"
 #include "app/panels/SnapPanel.h"
 #include "app/panels/SpeedPanel.h"
+#include "app/panels/WarningPanel.h"
 #include "app/view/ImageScrollBox.h"
 #include "app/widgets/ColorButton.h"
 #include "app/view/RulerWidget.h"
@@ -70,6 +72,7 @@ TMainForm::TMainForm(Prompter& prompter, AppFolders folders, QWidget* parent)
   BuildToolBars();
   BuildStatusBar();
   SetEngineHost(*s.engine, this, image_);
+  image_->SetDrawingCursor(DrawingCursorFor(s.settings.DrawingCursor));
   SelectDefaultTool(*s.engine);
   s.ApplyDrawingPen();
   const QSize screen = QGuiApplication::primaryScreen() != nullptr ? QGuiApplication::primaryScreen()->size()
@@ -128,6 +131,7 @@ void TMainForm::BuildLayout() {
   image_ = new PlanImage(*s.engine, scrollBox_);
   scrollBox_->SetImageView(image_);
   scrollBox_->SetImage(&s.bitmap);
+  warning_ = new WarningPanel(scrollBox_);  // hidden until a long operation shows a warning
   middle->addWidget(leftRuler_);
   middle->addWidget(scrollBox_, 1);
   gridLayout->addLayout(middle, 1);
@@ -179,6 +183,7 @@ void TMainForm::BuildLayout() {
     RefreshStatus();
   });
   connect(image_, &PlanImage::engineChanged, this, [this] {
+    image_->RefreshCursor();
     prompt_->setText(image_->prompt());
     RefreshStatus();
   });

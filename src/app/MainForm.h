@@ -29,6 +29,7 @@ class LineStyleBar;
 class ModePanel;
 class SnapPanel;
 class SpeedPanel;
+class WarningPanel;
 class ImageScrollBox;
 class LayerMenuHost;
 class PosixCommandRunner;
@@ -108,6 +109,8 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   // Opens the help page of a topic ("Htmlpgs/<topic>.html") when it exists.
   void ShowHelp(const QString& topic);
   void AboutClick();
+  void CalendarClick();
+  void CalculatorClick();
   void PlanFileLocationClick();
   void ConfigFileLocationsClick();
 
@@ -210,6 +213,7 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   SpeedPanel* speedPanel_ = nullptr;
   LineStyleBar* lineStyleBar_ = nullptr;
   AlterationBar* alterBar_ = nullptr;
+  WarningPanel* warning_ = nullptr;
   bool closingChecked_ = false;
   std::unique_ptr<LayerMenuHost> layerHost_;
   TLayerForm* layerForm_ = nullptr;

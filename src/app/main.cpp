@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QIcon>
+#include <QPointer>
 #include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
@@ -8,12 +9,16 @@
 #include "app/ExportPngCommand.h"
 #include "app/MainForm.h"
 #include "app/errors/PlanderaApplication.h"
+#include "app/panels/SplashWindow.h"
 #include "app/mainwindow/AppFolders.h"
 #include "app/mainwindow/SingleInstance.h"
 #include "cli/CommandLine.h"
 #include "core/files/RemovableMedia.h"
 #include "core/settings/Settings.h"
 #include "qt/QtPrompter.h"
+
+// The glyphs live in the application library's resource, which a static library must register.
+static void InitIconResources() { Q_INIT_RESOURCE(icons); }
 
 namespace {
 
@@ -67,6 +72,8 @@ int RunProgram() {
                   "If you are running Plandera from a CD-ROM drive, without special CD writing software, Please "
                   "re-install  to your hard drive.\r\n\r\nPlandera can't write to its files on a CD-ROM.");
   }
+  // The splash window shows while the main window is made; showing the main window closes it.
+  QPointer<SplashWindow> splash = SplashWindow::ShowSplash();
   TMainForm form(prompter, std::move(folders));
   prompter.SetParent(&form);
   prompter.SetSupportFooter(QString::fromStdString(form.state().settings.General.SupportContact));
@@ -74,6 +81,9 @@ int RunProgram() {
     form.AssociatePlanFilesQuietly();
   }
   form.show();
+  if (splash != nullptr) {
+    splash->close();
+  }
   if (!form.RunStartupLoading(arguments)) {
     return 0;
   }
@@ -103,6 +113,7 @@ int main(int argc, char* argv[]) {
   plandera::PlanderaApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Plandera"));
   QApplication::setApplicationVersion(QStringLiteral(PLANDERA_VERSION));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/NewCMD.svg")));
+  InitIconResources();
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/Plandera.svg")));
   return plandera::RunProgram();
 }

@@ -94,19 +94,6 @@ int CodeAt(const int (&codes)[N], int index, int fallback) {
   return index >= 0 && index < static_cast<int>(N) ? codes[index] : fallback;
 }
 
-QCursor CursorFor(int code) {
-  switch (code) {
-    case kCursorCross:
-      return QCursor(Qt::CrossCursor);
-    case kCursorArrow:
-      return QCursor(Qt::ArrowCursor);
-    case kCursorIBeam:
-      return QCursor(Qt::IBeamCursor);
-    default:
-      return NamedCursor(NamedCursorId::Cross);
-  }
-}
-
 Qt::BrushStyle WallBrush(int style) {
   switch (style) {
     case 1:
@@ -425,7 +412,7 @@ void TPrefForm::AfterChange(Live live) {
     wallPreview_->update();
   }
   if (pnlTest_ != nullptr) {
-    pnlTest_->setCursor(CursorFor(edited_.DrawingCursor));
+    pnlTest_->setCursor(DrawingCursorFor(edited_.DrawingCursor));
   }
   if (pnlManual_ != nullptr) {
     pnlManual_->setVisible(!edited_.SnapGrid.AutoSpacing);

@@ -1,10 +1,24 @@
-// The Help menu of TMainForm: where the plan and configuration files are, and About.
+// The Help menu of TMainForm (help pages, where the plan and configuration files are, About) and
+// the accessories of the Tools menu (calendar, calculator).
 #include "app/MainForm.h"
+#include "app/panels/Calculator.h"
+#include "app/panels/CalendarDialog.h"
+#include "app/panels/HelpPages.h"
 
 namespace plandera {
 
-// Help pages come with the help Part's pages; until one exists for a topic nothing opens.
-void TMainForm::ShowHelp(const QString& /*topic*/) {}
+void TMainForm::ShowHelp(const QString& topic) { ShowHelpTopic(state_->folders.HelpPagesFolder(), topic, this); }
+
+void TMainForm::CalendarClick() {
+  CalendarDialog calendar(this);
+  calendar.exec();
+}
+
+void TMainForm::CalculatorClick() {
+  if (!StartDesktopCalculator()) {
+    state_->prompter.Tell("Calculator", "Can't start the calculator");
+  }
+}
 
 void TMainForm::AboutClick() {
   const AppState& s = *state_;

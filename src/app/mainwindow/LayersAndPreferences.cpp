@@ -8,6 +8,8 @@
 #include "app/dialogs/PrefForm.h"
 #include "app/view/ViewNavigation.h"
 #include "app/mainwindow/LayerMenuHost.h"
+#include "app/mainwindow/PlanImage.h"
+#include "app/panels/NamedCursors.h"
 #include "core/model/LayerCommands.h"
 #include "core/settings/DesktopIntegration.h"
 
@@ -158,6 +160,7 @@ void TMainForm::PreferencesClick() {
   form.exec();
   s.ApplySettings();
   s.ApplyDrawingPen();
+  image_->SetDrawingCursor(DrawingCursorFor(s.settings.DrawingCursor));
   ApplyViewSettings();
   RefreshLineSample();
   RefreshStatus();

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 
 #include "app/MainForm.h"
+#include "app/panels/Calculator.h"
 
 namespace plandera {
 
@@ -212,8 +213,9 @@ void TMainForm::BuildToolsMenu(QMenu* menu) {
       ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+B")));
   AddPending(menu, QStringLiteral("ManageBackups1"), QStringLiteral("Manage Backed Up Plans"));
   menu->addSeparator();
-  AddPending(menu, QStringLiteral("Calendar1"), QStringLiteral("Calendar"));
-  AddPending(menu, QStringLiteral("Calculator1"), QStringLiteral("Calculator"));
+  AddItem(menu, QStringLiteral("Calendar1"), QStringLiteral("Calendar"), [this] { CalendarClick(); });
+  AddItem(menu, QStringLiteral("Calculator1"), QStringLiteral("Calculator"), [this] { CalculatorClick(); })
+      ->setVisible(!FindDesktopCalculator().isEmpty());
   connect(menu, &QMenu::aboutToShow, this, &TMainForm::EnableToolsMenu);
 }
 
@@ -249,7 +251,9 @@ void TMainForm::BuildOtherMenus() {
   guide->menuAction()->setVisible(std::filesystem::exists(state_->folders.dataRoot / "html.gde"));
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("Help1"));
-  AddPending(help, QStringLiteral("Contents1"), QStringLiteral("&Contents (F1)"));
+  QAction* contents = AddItem(help, QStringLiteral("Contents1"), QStringLiteral("&Contents"),
+                              [this] { ShowHelp(QStringLiteral("index")); });
+  contents->setShortcut(QKeySequence(Qt::Key_F1));
   QMenu* where = help->addMenu(QStringLiteral("Where Are my Files?"));
   AddItem(where, QStringLiteral("PlanFileLocation1"), QStringLiteral("Plan File Location"),
           [this] { PlanFileLocationClick(); });

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 
+#include "app/panels/NamedCursors.h"
 #include "core/tools/ToolEngine.h"
 
 namespace plandera {
@@ -40,7 +41,35 @@ QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data()
 
 PlanImage::PlanImage(TToolEngine& engine, QWidget* parent) : PlanImageView(parent), engine_(engine) {
   setMouseTracking(true);
-  setCursor(Qt::CrossCursor);
+  SetDrawingCursor(NamedCursor(NamedCursorId::Cross));
+}
+
+void PlanImage::SetDrawingCursor(const QCursor& cursor) {
+  drawingCursor_ = cursor;
+  RefreshCursor();
+}
+
+void PlanImage::RefreshCursor() {
+  switch (engine_.cursor()) {
+    case TToolCursor::Drawing:
+      setCursor(drawingCursor_);
+      break;
+    case TToolCursor::Arrow:
+      setCursor(Qt::ArrowCursor);
+      break;
+    case TToolCursor::Text:
+      setCursor(NamedCursor(NamedCursorId::Text));
+      break;
+    case TToolCursor::Hand:
+      setCursor(Qt::PointingHandCursor);
+      break;
+    case TToolCursor::Move:
+      setCursor(NamedCursor(NamedCursorId::MoveCur));
+      break;
+    case TToolCursor::DragPlan:
+      setCursor(NamedCursor(NamedCursorId::DragPlan));
+      break;
+  }
 }
 
 bool PlanImage::WarpCursor(PixelPoint bitmapPoint) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCursor>
+
 #include <QString>
 
 #include "app/view/PlanImageView.h"
@@ -20,6 +22,11 @@ class PlanImage : public PlanImageView, public TPointerWarp {
   explicit PlanImage(TToolEngine& engine, QWidget* parent = nullptr);
 
   bool WarpCursor(PixelPoint bitmapPoint) override;
+  // The pointer of the drawing tools (the [CURSORS] setting); the other tool pointers are the
+  // program's named ones.
+  void SetDrawingCursor(const QCursor& cursor);
+  // Shows the pointer the engine asks for.
+  void RefreshCursor();
 
   // What the status bar shows of the engine: prompt and read-outs.
   QString prompt() const;
@@ -51,6 +58,7 @@ class PlanImage : public PlanImageView, public TPointerWarp {
 
  private:
   TToolEngine& engine_;
+  QCursor drawingCursor_;
 };
 
 }  // namespace plandera

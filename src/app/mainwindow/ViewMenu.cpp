@@ -11,6 +11,7 @@
 #include "app/view/ViewNavigation.h"
 #include "core/tools/ToolButtons.h"
 #include "app/dialogs/ColorSelForm.h"
+#include "app/mainwindow/PlanImage.h"
 #include "app/panels/LineSamplePanel.h"
 #include "app/panels/LineStyleBar.h"
 #include "core/units/ModeSwitch.h"
@@ -215,6 +216,7 @@ void TMainForm::EnableCommands() {
   action(QStringLiteral("UndoCMD"))->setEnabled(action(QStringLiteral("Undo1"))->isEnabled());
   action(QStringLiteral("RedoCMD"))->setEnabled(action(QStringLiteral("Redo1"))->isEnabled());
   action(QStringLiteral("RedrawCMD"))->setEnabled(plan);
+  image_->RefreshCursor();
   const int pressed = EnginePressedButton(*state_->engine);
   for (int i = 0; i < kToolButtonCount; ++i) {
     QAction* item = action(QString::fromLatin1(ToolButtonInfo(static_cast<TToolButton>(i)).name));

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <functional>
 
+#include "core/settings/Settings.h"
+
 namespace plandera {
 namespace {
 
@@ -123,6 +125,19 @@ std::optional<NamedCursorId> NamedCursorFromName(const QString& name) {
     return NamedCursorId::MoveCur;
   }
   return std::nullopt;
+}
+
+QCursor DrawingCursorFor(int setting) {
+  switch (setting) {
+    case kCursorCross:
+      return QCursor(Qt::CrossCursor);
+    case kCursorArrow:
+      return QCursor(Qt::ArrowCursor);
+    case kCursorIBeam:
+      return QCursor(Qt::IBeamCursor);
+    default:
+      return NamedCursor(NamedCursorId::Cross);
+  }
 }
 
 }  // namespace plandera

@@ -18,6 +18,10 @@ enum class NamedCursorId {
 // its hot spot where the pointer acts.
 QCursor NamedCursor(NamedCursorId id);
 
+// The drawing cursor of the [CURSORS] setting: 41 the "CROSS" pointer, -3 the system cross,
+// -2 the arrow, -4 the I-beam; any other value the "CROSS" pointer.
+QCursor DrawingCursorFor(int setting);
+
 // The id of a pointer name ("CROSS", "DRAGPLAN", "TEXT", "MOVECUR").
 std::optional<NamedCursorId> NamedCursorFromName(const QString& name);
 

@@ -9,10 +9,12 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
+#include <fstream>
 
 #include "MainWindowFixture.h"
 #include "app/dialogs/DrawingSizeForm.h"
 #include "app/mainwindow/PlanImage.h"
+#include "app/panels/HelpPages.h"
 #include "core/model/ElementTypes.h"
 #include "core/model/PlnRec.h"
 #include "core/settings/SettingsFile.h"
@@ -190,6 +192,16 @@ TEST_F(ViewCommands, LineStyleBarSpacebarAndColourButtonSetTheDrawingPen) {
   form().chooseColour = [] { return -1; };  // nothing chosen: the colour stays
   form().findChild<QAbstractButton*>(QStringLiteral("LineColorCMD"))->click();
   EXPECT_EQ(s().settings.Drawing.LineColor, 0x0000FF);
+}
+
+TEST_F(ViewCommands, HelpContentsOpensThePageWhenItExists) {
+  Trigger("Contents1");
+  EXPECT_EQ(HelpWindow(), nullptr);  // no page yet: nothing opens
+  std::ofstream(folders.HelpPagesFolder() / "index.html") << "<html><body>Help</body></html>";
+  Trigger("Contents1");
+  ASSERT_NE(HelpWindow(), nullptr);
+  EXPECT_TRUE(HelpWindow()->isVisible());
+  HelpWindow()->close();
 }
 
 TEST_F(ViewCommands, HelpMenuTellsWhereTheFilesAre) {
