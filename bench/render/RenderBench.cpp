@@ -1,7 +1,8 @@
 // DrawPlan of plans of lines, rectangles and polygons at the default zoom on
 // the 1200 x 1200 screen bitmap, and the same redraw on a surface that paints
-// nothing: the difference is the time spent in QPainter, the rest is the
-// renderer's own share (record checks, conversions, pen set-up, dispatch).
+// nothing: the difference is the time spent painting pixels (the surface's
+// direct line writer, QPainter for the rest), the remainder is the renderer's
+// own share (record checks, layer look-up, conversions, pen set-up, dispatch).
 #include <benchmark/benchmark.h>
 
 #include <QImage>

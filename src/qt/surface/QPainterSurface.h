@@ -27,8 +27,10 @@ namespace plandera {
 //
 // Nothing is antialiased. The surface keeps its painter active for its whole
 // life; pen, brush, font and origins reach the painter only when they changed.
-// On the bitmap, lines and unfilled outlines of solid pens are written straight
-// into its bits (DirectPen) when there is no clip region.
+// On the bitmap, lines, polylines and unfilled polygon outlines are written
+// straight into its bits (DirectPen) when there is no clip region; what
+// DirectPen leaves (filled shapes, clear pens, raster modes of wide pens,
+// printers and PDF pages) goes through the painter.
 class QPainterSurface final : public TSurface {
  public:
   // The image is converted to 32-bit RGB if it is in another format; it must

@@ -36,8 +36,15 @@ class RecordBytes {
   RecordBytes& Pt(int i, int32_t x, int32_t y) { return Int(58 + 8 * i, x).Int(62 + 8 * i, y); }
   RecordBytes& NumPts(uint8_t n) { return Byte(322, n); }
   // A rectangle's corners relative to BegPt: (0,0), (w,0), (w,h), (0,h).
+  // EndPt wraps around as a 32-bit field would when a wild record overflows it.
   RecordBytes& Corners(int32_t x, int32_t y, int32_t w, int32_t h) {
-    return Beg(x, y).End(x + w, y + h).Pt(0, 0, 0).Pt(1, w, 0).Pt(2, w, h).Pt(3, 0, h).NumPts(4);
+    return Beg(x, y)
+        .End(WrapSum(x, w), WrapSum(y, h))
+        .Pt(0, 0, 0)
+        .Pt(1, w, 0)
+        .Pt(2, w, h)
+        .Pt(3, 0, h)
+        .NumPts(4);
   }
   // Recfont.Name at 58, FontColor at 82, Size at 90; txt at 102.
   RecordBytes& Font(const std::string& face, int32_t points, int32_t color) {
@@ -48,6 +55,9 @@ class RecordBytes {
   TPlnRec Rec() const { return FromBytes(bytes_); }
 
  private:
+  static int32_t WrapSum(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+  }
   RecordBytes& Byte(int offset, uint8_t v) {
     bytes_[static_cast<size_t>(offset)] = v;
     return *this;
