@@ -169,6 +169,7 @@ void TMainForm::BuildLayout() {
     labels_[label->objectName()] = label;
     matrixRows->addWidget(label);
   }
+  matrix_->hide();  // shown by resizeEvent once it fits
   leftLayout->addWidget(matrix_);
   leftLayout->addStretch(1);
   body->addWidget(leftPanel);
@@ -186,6 +187,10 @@ void TMainForm::BuildLayout() {
     image_->RefreshCursor();
     prompt_->setText(image_->prompt());
     RefreshStatus();
+  });
+  connect(image_, &PlanImage::pointerMoved, this, [this] {
+    prompt_->setText(image_->prompt());
+    RefreshReadouts();
   });
   connect(image_, &PlanImage::hiddenItemsRequested, this, &TMainForm::ShowHiddenFileItems);
   connect(image_, &PlanImage::pointerLeft, this, &TMainForm::PointerLeftImage);
@@ -287,6 +292,19 @@ void TMainForm::ShowImageMenu(QPoint at) {
 
 void TMainForm::RefreshStatus() {
   AppState& s = *state_;
+  RefreshReadouts();
+  modePanel_->SetMode(s.units.metric());
+  areaPanel_->SetSizeText(
+      Utf8(s.view.Table.SizeText(s.view.Table.IndexOf(s.view.DrawingArea).value_or(CurrentAreaIndex(s.view)))));
+  snapPanel_->SetSnap(s.settings.SnapGrid.GridOn, QString());
+  speedPanel_->SetSpeedText(Utf8(SpeedLabel(s.units, s.view)));
+  RefreshCount();
+  RefreshCaption();
+  EnableCommands();
+}
+
+// The read-outs of the tools, on every move.
+void TMainForm::RefreshReadouts() {
   labels_[QStringLiteral("lblHoriz")]->setText(image_->horiz());
   labels_[QStringLiteral("lblVert")]->setText(image_->vert());
   labels_[QStringLiteral("lblLength")]->setText(image_->length());
@@ -298,14 +316,6 @@ void TMainForm::RefreshStatus() {
       panel->setAutoFillBackground(image_->odometerActive());
     }
   }
-  modePanel_->SetMode(s.units.metric());
-  areaPanel_->SetSizeText(
-      Utf8(s.view.Table.SizeText(s.view.Table.IndexOf(s.view.DrawingArea).value_or(CurrentAreaIndex(s.view)))));
-  snapPanel_->SetSnap(s.settings.SnapGrid.GridOn, QString());
-  speedPanel_->SetSpeedText(Utf8(SpeedLabel(s.units, s.view)));
-  RefreshCount();
-  RefreshCaption();
-  EnableCommands();
 }
 
 void TMainForm::RefreshCount() {
@@ -383,6 +393,7 @@ void TMainForm::ElementUndone() {
 
 void TMainForm::ElementRedone() {
   AppState& s = *state_;
+  s.hairs.EraseCrossHairs(s.surface);  // drawn over, they could not be erased by drawing them again
   s.SyncRender();
   DrawLastElement(s.plans.Current(), s.surface, s.render);
   image_->update();
@@ -413,6 +424,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
           commands_.SwitchTo(i);
         }
       }
+      // The plan in front is saved in the drawing mode it was drawn in.
+      state_->files.SetMetricMode(state_->units.MetricMode);
     });
     if (!mayClose) {
       RefreshStatus();

@@ -167,6 +167,7 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void RefreshLayerDialog();
   DesktopIntegration& Desktop();
   void RebuildRecentMenu();
+  static void ClearMenuLater(QMenu* menu);
   void AddRecent(const std::string& path);
   void ToggleView(const QString& name);
   void ApplyViewSettings();
@@ -176,11 +177,13 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void RedrawPlan();
   void RefreshCaption();
   void RefreshCount();
+  void RefreshReadouts();
   void RefreshStatus();
   void RefreshLineSample();
   void RefreshAfterZoom();
   void FinishClosing();
   void AfterAreaChange(AreaChange change);
+  void ModeSwitched();
   void RefreshMagnifyCaptions();
   void PointerLeftImage();
   QSize ScrollClientSize() const;

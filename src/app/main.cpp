@@ -62,8 +62,14 @@ int RunProgram() {
     return 1;
   }
   DeleteUpdateLeftovers(folders);
-  static_cast<PlanderaApplication*>(QCoreApplication::instance())
-      ->SetErrorReporter(ErrorLog(folders.dataRoot / ErrorLog::kFileName), &prompter);
+  auto* application = static_cast<PlanderaApplication*>(QCoreApplication::instance());
+  application->SetErrorReporter(ErrorLog(folders.dataRoot / ErrorLog::kFileName), &prompter);
+  // The prompter ends with this function; errors after it are only logged.
+  struct ReporterReset {
+    PlanderaApplication* app;
+    ErrorLog log;
+    ~ReporterReset() { app->SetErrorReporter(log, nullptr); }
+  } reporterReset{application, ErrorLog(folders.dataRoot / ErrorLog::kFileName)};
   if (arguments.size() == 3 && arguments[1].compare(QStringLiteral("UPDATED"), Qt::CaseInsensitive) == 0) {
     prompter.Tell("Updated", "Plandera has been updated to version " + arguments[2].toStdString());
   }

@@ -61,6 +61,7 @@ void TMainForm::SaveClick() {
     return;
   }
   const std::string before = s.plans.Current().FileName;
+  s.files.SetMetricMode(s.units.MetricMode);
   if (s.files.Save(s.plans.Current()) == SaveResult::Saved && s.plans.Current().FileName != before) {
     s.fileName = s.plans.Current().FileName;
     AddRecent(s.fileName);
@@ -90,7 +91,7 @@ void TMainForm::AddRecent(const std::string& path) {
 }
 
 void TMainForm::RebuildRecentMenu() {
-  recentMenu_->clear();
+  ClearMenuLater(recentMenu_);
   const std::vector<std::string>& entries = state_->recent.entries();
   for (size_t i = 0; i < entries.size(); ++i) {
     QAction* item = recentMenu_->addAction(QString::fromStdString(entries[i]));
@@ -145,8 +146,7 @@ std::optional<int> TMainForm::ChooseDrawingArea(bool onlyPlanIsEmpty) {
     if (SwitchDrawingMode(st.units, mode, st.prompter) != ModeSwitchResult::Switched) {
       return false;
     }
-    ApplyModeToView(st.view, st.units, ModeApplication::Switch);
-    RefreshStatus();
+    ModeSwitched();
     return true;
   });
   if (form.exec() != QDialog::Accepted) {

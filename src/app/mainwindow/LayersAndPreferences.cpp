@@ -40,7 +40,8 @@ void TMainForm::BuildLayersMenu(QMenu* menu) {
   auto layerCommand = [this](const char* name, const char* caption, auto command) {
     return AddItem(menuLayers_, QString::fromLatin1(name), QString::fromLatin1(caption), [this, command] {
       AppState& s = *state_;
-      if (!s.planLoaded()) {
+      // The keys (F11) reach the items of the hidden menu too.
+      if (!s.planLoaded() || !s.settings.Layers.UseLayers) {
         return;
       }
       EndToolInProgress();

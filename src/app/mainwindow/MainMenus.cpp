@@ -17,6 +17,15 @@ QAction* TMainForm::AddItem(QMenu* menu, const QString& name, const QString& cap
   return item;
 }
 
+// Empties a menu whose item may be the one being triggered right now (a recent file, an open
+// plan): the items leave the menu at once and are deleted when the event loop is back.
+void TMainForm::ClearMenuLater(QMenu* menu) {
+  for (QAction* item : menu->actions()) {
+    menu->removeAction(item);
+    item->deleteLater();
+  }
+}
+
 QAction* TMainForm::AddPending(QMenu* menu, const QString& name, const QString& caption) {
   QAction* item = AddItem(menu, name, caption);
   item->setEnabled(false);
@@ -270,7 +279,7 @@ void TMainForm::RebuildWindowMenu() {
   if (windowMenu_ == nullptr) {
     return;
   }
-  windowMenu_->clear();
+  ClearMenuLater(windowMenu_);
   for (const WindowMenuItem& item : commands_.WindowMenu()) {
     QAction* entry = windowMenu_->addAction(QString::fromStdString(item.caption));
     entry->setCheckable(true);

@@ -103,7 +103,7 @@ void PlanImage::mousePressEvent(QMouseEvent* event) {
 void PlanImage::mouseMoveEvent(QMouseEvent* event) {
   engine_.Move(PointerEvent(*event));
   update();
-  emit engineChanged();
+  emit pointerMoved();
 }
 
 void PlanImage::mouseReleaseEvent(QMouseEvent* event) {

@@ -40,8 +40,11 @@ class PlanImage : public PlanImageView, public TPointerWarp {
   bool odometerActive() const;
 
  signals:
-  // The engine handled an event: prompt, read-outs and the element count may have changed.
+  // The engine handled a press, release or double click: prompt, read-outs, the element count
+  // and the commands' enabling may have changed.
   void engineChanged();
+  // The engine followed a move: the prompt and read-outs may have changed.
+  void pointerMoved();
   // Ctrl+Alt+Shift right press: show the hidden File items.
   void hiddenItemsRequested();
   // A right press asks for the image menu at a point of the image.

@@ -45,7 +45,7 @@ PlanExtent ToPlanExtent(const TExtent& extent) {
 }
 
 // The magnify button's glyph while a press cancels the magnification: the lens with a minus.
-QIcon UnmagnifyGlyph() {
+QIcon MakeUnmagnifyGlyph() {
   static const QByteArray kSvg =
       "<svg xmlns='http://www.w3.org/2000/svg' width='24' height='24' viewBox='0 0 24 24' fill='none' "
       "stroke='#1a2a6c' stroke-width='1.6' stroke-linecap='round'><circle cx='10' cy='10' r='6' fill='#fff'/>"
@@ -56,6 +56,11 @@ QIcon UnmagnifyGlyph() {
   QPainter painter(&pixmap);
   renderer.render(&painter);
   return QIcon(pixmap);
+}
+
+const QIcon& UnmagnifyGlyph() {
+  static const QIcon glyph = MakeUnmagnifyGlyph();
+  return glyph;
 }
 
 }  // namespace
@@ -277,9 +282,9 @@ void TMainForm::DrawCrossHairs(PixelPoint p) {
   if (!s.hairs.UseCrossHairs) {
     return;
   }
-  HairSurfaces surfaces;
-  surfaces.Plan = &s.surface;
-  s.hairs.MouseMove(p, surfaces, navigation_->hairLayout(centralWidget()->size()));
+  // The ruler hairs go through the same move, so that their old lines are erased too.
+  s.hairs.MouseMove(p, navigation_->hairSurfaces(&s.surface), navigation_->hairLayout(centralWidget()->size()));
+  navigation_->UpdateRulers();
 }
 
 void TMainForm::PointerLeftImage() {

@@ -51,12 +51,20 @@ void TMainForm::SwitchModeClick(bool metric) {
   AppState& s = *state_;
   const DrawingMode requested = metric ? DrawingMode::Metric : DrawingMode::Usa;
   if (SwitchDrawingMode(s.units, requested, s.prompter) == ModeSwitchResult::Switched) {
-    ApplyModeToView(s.view, s.units, ModeApplication::Switch);
-    s.files.SetMetricMode(s.units.MetricMode);
-    SaveSettingsGroup(SettingsGroup::Dimensions);
-    RefreshAfterZoom();
+    ModeSwitched();
   }
   EnableOptionsMenu();
+}
+
+// After a switch of the drawing mode (the Options menu, the mode panel or the drawing-area
+// dialog): the view takes the mode's constants, saving writes the mode into plan files and
+// [DIMENSIONS] keeps it for the next start.
+void TMainForm::ModeSwitched() {
+  AppState& s = *state_;
+  ApplyModeToView(s.view, s.units, ModeApplication::Switch);
+  s.files.SetMetricMode(s.units.MetricMode);
+  SaveSettingsGroup(SettingsGroup::Dimensions);
+  RefreshAfterZoom();
 }
 
 void TMainForm::AdvanceLineStyle() { SetLineStyle((state_->lineStyle + 1) % kLineStyleCount); }

@@ -228,6 +228,15 @@ TEST_F(ViewCommands, LayersMenuAddsALayerAndTheCaptionNamesTheActiveOne) {
   EXPECT_TRUE(form().action(QStringLiteral("ShowLayerMenu2"))->isChecked());  // adding shows the dialog
   Trigger("ShowLayerMenu2");
   EXPECT_FALSE(form().action(QStringLiteral("ShowLayerMenu2"))->isChecked());
+
+  // With layers off the menu is hidden and its keys do nothing.
+  s().settings.Layers.UseLayers = false;
+  const int layers = plan().Layers().Count();
+  prompter.QueueInput("Roof");
+  prompter.QueueAnswer(Answer::Yes);
+  form().action(QStringLiteral("AddaLayer1"))->trigger();
+  EXPECT_EQ(plan().Layers().Count(), layers);
+  EXPECT_FALSE(prompter.AllAnswersUsed());  // nothing was asked
 }
 
 }  // namespace
