@@ -19,6 +19,9 @@ constexpr int kLeftToRight = 0x4;
 constexpr int kRightToLeft = 0x8;
 constexpr int kHorizontalMask = 0xC;
 
+// How many pixels ahead a steep line fetches its bitmap rows.
+constexpr int kRowsAhead = 4;
+
 // A device coordinate in 26.6 fixed point, truncated toward zero.
 int ToFixed(double value) {
   return static_cast<int>(value * 64.0);
@@ -190,7 +193,15 @@ bool ThinLineTracer::Segment(double rx1, double ry1, double rx2, double ry2, int
       // Wholly on the bitmap and plain copy, as most lines are: no test per pixel.
       const std::uint32_t word = pixels_.Word();
       if (s.vertical) {
+        // One row per pixel: fetch the rows a few pixels on early.
+        const int fetchEnd = us - kRowsAhead;
         do {
+          if (u < fetchEnd) {
+            __builtin_prefetch(
+                pixels_.At(static_cast<int>((v + kRowsAhead * static_cast<long long>(inc)) >> 16),
+                           u + kRowsAhead),
+                1);
+          }
           *pixels_.At(static_cast<int>(v >> 16), u) = word;
           v += inc;
         } while (++u < us);

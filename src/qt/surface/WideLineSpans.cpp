@@ -10,6 +10,8 @@ namespace {
 // How far sample points sit up and left of the pixel centres: far above the
 // rounding error of the arithmetic on bitmap coordinates, far below a pixel.
 constexpr double kEdgeBias = 1.0 / 65536;
+// How many rows ahead the bitmap is fetched.
+constexpr int kRowsAhead = 4;
 
 // floor and ceil of values within a few pixels of the bitmap (|v| < 2^24),
 // without the library calls: truncation of a positive value is its floor.
@@ -136,6 +138,11 @@ void FillRoundSegment(PenPixels& pixels, double ax, double ay, double bx, double
     const int x0 = CeilNear(std::clamp(cover.lo - 0.5 + kEdgeBias, clip.left - 2.0, clip.right + 1.0));
     const int x1 = FloorNear(std::clamp(cover.hi - 0.5 + kEdgeBias, clip.left - 2.0, clip.right + 1.0));
     if (x0 <= x1) {
+      // Ask for the bitmap row a few rows on early: a segment writes a few
+      // pixels per row and would otherwise wait for memory on every one.
+      if (y + kRowsAhead < clip.bottom) {
+        __builtin_prefetch(pixels.At(std::clamp(x0, clip.left, clip.right - 1), y + kRowsAhead), 1);
+      }
       pixels.Span(y, x0, x1 + 1);
     }
   }
