@@ -108,6 +108,8 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void AssociatePlanFilesQuietly();
   // Opens the help page of a topic ("Htmlpgs/<topic>.html") when it exists.
   void ShowHelp(const QString& topic);
+  // Delete Hidden Drawing Elements (false) / Delete Empty Hide Elements (true).
+  void PurgeClick(bool emptyHideElements);
   void AboutClick();
   void CalendarClick();
   void CalculatorClick();
@@ -219,6 +221,7 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   WarningPanel* warning_ = nullptr;
   bool closingChecked_ = false;
   std::unique_ptr<LayerMenuHost> layerHost_;
+  class PurgeWindow;
   TLayerForm* layerForm_ = nullptr;
   QMenu* menuLayers_ = nullptr;
   std::unique_ptr<PosixCommandRunner> runner_;

@@ -112,8 +112,10 @@ void TMainForm::BuildEditMenu(QMenu* menu) {
   AddPending(menu, QStringLiteral("MakeaCopy1"), QStringLiteral("&Make a Copy of the  selected group"));
   menu->addSeparator();
   AddPending(menu, QStringLiteral("CopyPlantoClipboard1"), QStringLiteral("Copy Plan to Clipboard as Bitmap"));
-  AddPending(menu, QStringLiteral("DeleteHidden1"), QStringLiteral("Delete Hidden Drawing Elements"));
-  AddPending(menu, QStringLiteral("DeleteEmptyHide1"), QStringLiteral("Delete Empty Hide Elements"));
+  AddItem(menu, QStringLiteral("DeleteHiddenElements1"), QStringLiteral("Delete &Hidden Drawing Elements"),
+          [this] { PurgeClick(false); });
+  AddItem(menu, QStringLiteral("DeleteEmptyHideElements1"), QStringLiteral("Delete &Empty Hide Elements"),
+          [this] { PurgeClick(true); });
   AddPending(menu, QStringLiteral("EditPlanColors1"), QStringLiteral("Edit Plan Colors"));
   connect(menu, &QMenu::aboutToShow, this, &TMainForm::EnableEditMenu);
 }

@@ -168,6 +168,8 @@ void TMainForm::EnableEditMenu() {
   action(QStringLiteral("Undo1"))->setEnabled(state_->planLoaded() && undo.enabled);
   action(QStringLiteral("Redo1"))->setText(QString::fromStdString(redo.text));
   action(QStringLiteral("Redo1"))->setEnabled(state_->planLoaded() && redo.enabled);
+  EnableItem(QStringLiteral("DeleteHiddenElements1"), state_->planLoaded());
+  EnableItem(QStringLiteral("DeleteEmptyHideElements1"), state_->planLoaded());
 }
 
 void TMainForm::EnableOptionsMenu() {

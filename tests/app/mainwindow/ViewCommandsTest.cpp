@@ -15,6 +15,7 @@
 #include "app/dialogs/DrawingSizeForm.h"
 #include "app/mainwindow/PlanImage.h"
 #include "app/panels/HelpPages.h"
+#include "core/elements/Rectangle.h"
 #include "core/model/ElementTypes.h"
 #include "core/model/PlnRec.h"
 #include "core/settings/SettingsFile.h"
@@ -192,6 +193,34 @@ TEST_F(ViewCommands, LineStyleBarSpacebarAndColourButtonSetTheDrawingPen) {
   form().chooseColour = [] { return -1; };  // nothing chosen: the colour stays
   form().findChild<QAbstractButton*>(QStringLiteral("LineColorCMD"))->click();
   EXPECT_EQ(s().settings.Drawing.LineColor, 0x0000FF);
+}
+
+TEST_F(ViewCommands, DeleteHiddenElementsRemovesWhatAHideElementCovers) {
+  AddLine(1000, 1000, 2000, 2000);  // covered by the hide element below
+  AddLine(9000, 1000, 9500, 1000);  // outside it
+  TPlnRec hide = BlankRecord();
+  hide.Task = dtHide;
+  hide.Kind = 1;
+  hide.BegPt = {0, 0};
+  hide.EndPt = {5000, 5000};
+  SetRectangleCorners(hide);
+  hide.Layer.Lname.SetBytes("Base Layer");
+  plan().Append(std::make_unique<TRecObj>(hide));
+  plan().Modified = false;
+  prompter.QueueAnswer(Answer::Yes);  // "Hidden Elements": delete it?
+  Trigger("DeleteHiddenElements1");
+  EXPECT_EQ(prompter.last().heading, "Hidden Elements");
+  ASSERT_EQ(plan().Count(), 2);
+  EXPECT_EQ(plan().ElementCopy(0).BegPt.X.value(), 9000);
+  EXPECT_TRUE(plan().Modified);
+  EXPECT_EQ(form().countText(), QStringLiteral("2 elements"));
+  EXPECT_TRUE(form().findChild<QWidget*>(QStringLiteral("pnlWarning"))->isHidden());
+
+  plan().Modified = false;
+  prompter.QueueAnswer(Answer::Yes);  // "Hide elements": the hide element covers nothing now
+  Trigger("DeleteEmptyHideElements1");
+  EXPECT_EQ(prompter.last().heading, "Hide elements");
+  EXPECT_EQ(plan().Count(), 1);
 }
 
 TEST_F(ViewCommands, HelpContentsOpensThePageWhenItExists) {
