@@ -287,7 +287,9 @@ void TMainForm::ShowImageMenu(QPoint at) {
      })->setEnabled(EngineTool(*s.engine) != 16);
   menu.addSeparator();
   menu.addAction(QStringLiteral("Close This Menu"));
+  menu.setAttribute(Qt::WA_NoMouseReplay);  // the click that closes the menu is not passed on
   menu.exec(image_->mapToGlobal(at));
+  EngineImageMenuClosed(*s.engine);
 }
 
 void TMainForm::RefreshStatus() {

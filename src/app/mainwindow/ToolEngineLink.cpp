@@ -52,6 +52,8 @@ bool EngineInProgress(const TToolEngine& engine) { return engine.inProgress(); }
 
 int EngineTool(const TToolEngine& engine) { return engine.tool(); }
 
+void EngineImageMenuClosed(TToolEngine& engine) { engine.ImageMenuCommand(); }
+
 void SelectMagnifyTool(TToolEngine& engine) { engine.SetTool(kToolMagnify); }
 
 void SelectNoTool(TToolEngine& engine) { engine.SetTool(kNoTool); }

@@ -60,6 +60,9 @@ int EngineTool(const TToolEngine& engine);
 void EngineToolButton(TToolEngine& engine, int button);
 // The pressed drawing-tool button (a TToolButton value), or -1 when every button is up.
 int EnginePressedButton(const TToolEngine& engine);
+// The image menu closed: the press that closed it never reaches the image (the menu takes it),
+// so the engine stops waiting to ignore it.
+void EngineImageMenuClosed(TToolEngine& engine);
 // The magnify tool (MagnifyAreaClick) and the no-tool state; whether the magnify tool is current.
 void SelectMagnifyTool(TToolEngine& engine);
 void SelectNoTool(TToolEngine& engine);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
 #include <QAction>
 #include <QTest>
 #include <QDialog>
@@ -220,6 +222,23 @@ TEST_F(ViewCommands, DeleteHiddenElementsRemovesWhatAHideElementCovers) {
   prompter.QueueAnswer(Answer::Yes);  // "Hide elements": the hide element covers nothing now
   Trigger("DeleteEmptyHideElements1");
   EXPECT_EQ(prompter.last().heading, "Hide elements");
+  EXPECT_EQ(plan().Count(), 1);
+}
+
+TEST_F(ViewCommands, TheImageMenuClosedLeavesTheNextClickToTheTool) {
+  Trigger("LineCMD");
+  bool menuShown = false;
+  QTimer::singleShot(50, [&menuShown] {
+    if (QWidget* menu = QApplication::activePopupWidget()) {
+      menuShown = menu->objectName() == QStringLiteral("imagePopup");
+      menu->close();
+    }
+  });
+  Click({300, 300}, Qt::RightButton);
+  EXPECT_TRUE(menuShown);
+  Click({100, 100});
+  Move({200, 100});
+  Click({200, 100});
   EXPECT_EQ(plan().Count(), 1);
 }
 
