@@ -59,6 +59,13 @@ bool TLayerObj::RegisterNames(const std::vector<std::string_view>& names) {
 
 int TLayerObj::IndexOfName(std::string_view name) const {
   std::string_view cut = name.substr(0, std::min<size_t>(name.size(), kLayerNameCapacity));
+  // The table never holds two names that differ only in letter case, so an exact match (the
+  // usual case, asked for every element of every redraw) is the match.
+  for (int i = 0; i < Count(); ++i) {
+    if (At(i).Name == cut) {
+      return i;
+    }
+  }
   for (int i = 0; i < Count(); ++i) {
     if (SameTextWindows1252(At(i).Name, cut)) {
       return i;

@@ -77,7 +77,7 @@ void ApplyViewOrigin(TSurface& surface, const TRenderContext& ctx) {
 }
 
 bool ElementLayerVisible(const TPlnRec& element, const TRecs* plan) {
-  return plan == nullptr || plan->Layers().IsVisible(element.Layer.Lname.Bytes());
+  return plan == nullptr || plan->Layers().IsVisible(element.Layer.Lname.View());
 }
 
 void DrawElement(TPlnRec& element, TSurface& surface, bool highlight, bool rubber, TRenderContext& ctx,
