@@ -15,7 +15,7 @@
 #include "app/dialogs/LayerForm.h"
 #include "app/mainwindow/LayerMenuHost.h"
 #include "app/mainwindow/LeavingQuestions.h"
-#include "app/mainwindow/PlanImage.h"
+#include "app/view/PlanImageWidget.h"
 #include "app/panels/DrawingAreaPanel.h"
 #include "app/panels/LineSamplePanel.h"
 #include "app/panels/LineStyleBar.h"
@@ -128,7 +128,8 @@ void TMainForm::BuildLayout() {
   leftRuler_ = new RulerWidget(RulerWidget::Side::Left, grid);
   corner->setFixedWidth(leftRuler_->sizeHint().width());
   scrollBox_ = new ImageScrollBox(grid);
-  image_ = new PlanImage(*s.engine, scrollBox_);
+  image_ = new PlanImageWidget(scrollBox_);
+  image_->SetEngine(s.engine.get());
   scrollBox_->SetImageView(image_);
   scrollBox_->SetImage(&s.bitmap);
   warning_ = new WarningPanel(scrollBox_);  // hidden until a long operation shows a warning
@@ -183,22 +184,22 @@ void TMainForm::BuildLayout() {
     RedrawPlan();
     RefreshStatus();
   });
-  connect(image_, &PlanImage::engineChanged, this, [this] {
+  connect(image_, &PlanImageWidget::engineStateChanged, this, [this] {
     image_->RefreshCursor();
     prompt_->setText(image_->prompt());
     RefreshStatus();
   });
-  connect(image_, &PlanImage::pointerMoved, this, [this] {
+  connect(image_, &PlanImageWidget::pointerMoved, this, [this] {
     prompt_->setText(image_->prompt());
     RefreshReadouts();
   });
-  connect(image_, &PlanImage::hiddenItemsRequested, this, &TMainForm::ShowHiddenFileItems);
-  connect(image_, &PlanImage::pointerLeft, this, &TMainForm::PointerLeftImage);
+  connect(image_, &PlanImageWidget::hiddenItemsRequested, this, &TMainForm::ShowHiddenFileItems);
+  connect(image_, &PlanImageWidget::pointerLeft, this, &TMainForm::PointerLeftImage);
   connect(scrollBox_, &ImageScrollBox::scrollBarsEntered, this, [this] { PointerLeftImage(); });
   connect(topRuler_, &RulerWidget::rightPressed, this, &TMainForm::AdjustRulersClick);
   connect(leftRuler_, &RulerWidget::rightPressed, this, &TMainForm::AdjustRulersClick);
   navigation_->SetHairs(&s.hairs);
-  connect(image_, &PlanImage::imageMenuRequested, this, [this](QPoint at) { ShowImageMenu(at); });
+  connect(image_, &PlanImageWidget::imageMenuRequested, this, [this](QPoint at) { ShowImageMenu(at); });
 }
 
 void TMainForm::BuildStatusBar() {

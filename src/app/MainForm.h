@@ -34,7 +34,7 @@ class ImageScrollBox;
 class LayerMenuHost;
 class PosixCommandRunner;
 class TLayerForm;
-class PlanImage;
+class PlanImageWidget;
 class RulerWidget;
 class ScrollNavPanel;
 class ViewNavigation;
@@ -53,7 +53,7 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
 
   AppState& state() { return *state_; }
   OpenPlanCommands& planCommands() { return commands_; }
-  PlanImage* planImage() const { return image_; }
+  PlanImageWidget* planImage() const { return image_; }
   // A menu item by its control name ("NewCMD", "Hist0", "PrintRecInfo1"…), or nullptr.
   QAction* action(const QString& name) const;
   // The names of the items whose commands are not built yet (always disabled).
@@ -206,7 +206,7 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   ScrollNavPanel* scrNav_ = nullptr;
   QWidget* matrix_ = nullptr;  // pnlMatrix with XMatrix and Ymatrix
   ImageScrollBox* scrollBox_ = nullptr;
-  PlanImage* image_ = nullptr;
+  PlanImageWidget* image_ = nullptr;
   ViewNavigation* navigation_ = nullptr;
   QLabel* prompt_ = nullptr;
   QWidget* status_ = nullptr;

@@ -8,7 +8,7 @@
 #include "app/dialogs/PrefForm.h"
 #include "app/view/ViewNavigation.h"
 #include "app/mainwindow/LayerMenuHost.h"
-#include "app/mainwindow/PlanImage.h"
+#include "app/view/PlanImageWidget.h"
 #include "app/panels/NamedCursors.h"
 #include "core/model/LayerCommands.h"
 #include "core/settings/DesktopIntegration.h"

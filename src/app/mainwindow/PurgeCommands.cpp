@@ -2,7 +2,7 @@
 #include <QMenuBar>
 
 #include "app/MainForm.h"
-#include "app/mainwindow/PlanImage.h"
+#include "app/view/PlanImageWidget.h"
 #include "app/panels/WarningPanel.h"
 #include "core/elements/HiddenElements.h"
 #include "core/render/DrawElement.h"

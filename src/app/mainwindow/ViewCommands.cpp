@@ -10,7 +10,7 @@
 
 #include "app/MainForm.h"
 #include "app/dialogs/Ruler0SelectForm.h"
-#include "app/mainwindow/PlanImage.h"
+#include "app/view/PlanImageWidget.h"
 #include "app/mainwindow/ToolEngineLink.h"
 #include "app/view/ImageScrollBox.h"
 #include "app/view/RulerWidget.h"

@@ -11,7 +11,7 @@
 #include "app/view/ViewNavigation.h"
 #include "core/tools/ToolButtons.h"
 #include "app/dialogs/ColorSelForm.h"
-#include "app/mainwindow/PlanImage.h"
+#include "app/view/PlanImageWidget.h"
 #include "app/panels/LineSamplePanel.h"
 #include "app/panels/LineStyleBar.h"
 #include "core/units/ModeSwitch.h"

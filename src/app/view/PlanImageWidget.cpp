@@ -5,6 +5,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "app/panels/NamedCursors.h"
+#include "core/tools/ToolEngine.h"
+
 namespace plandera {
 namespace {
 
@@ -19,30 +22,14 @@ TMouseButton ButtonOf(Qt::MouseButton button) {
   }
 }
 
-Qt::CursorShape ShapeOf(TToolCursor cursor) {
-  switch (cursor) {
-    case TToolCursor::Arrow:
-      return Qt::ArrowCursor;
-    case TToolCursor::Text:
-      return Qt::IBeamCursor;
-    case TToolCursor::Hand:
-      return Qt::PointingHandCursor;
-    case TToolCursor::Move:
-      return Qt::SizeAllCursor;
-    case TToolCursor::DragPlan:
-      return Qt::ClosedHandCursor;
-    case TToolCursor::Drawing:
-      break;
-  }
-  return Qt::CrossCursor;
-}
+QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
 PlanImageWidget::PlanImageWidget(QWidget* parent) : PlanImageView(parent) {
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
-  setCursor(Qt::CrossCursor);
+  SetDrawingCursor(NamedCursor(NamedCursorId::Cross));
 }
 
 PlanImageWidget::~PlanImageWidget() {
@@ -135,7 +122,8 @@ void PlanImageWidget::mouseMoveEvent(QMouseEvent* event) {
     return;
   }
   engine_->Move(ToEvent(*event));
-  Refresh();
+  update();
+  emit pointerMoved();
 }
 
 void PlanImageWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -185,10 +173,52 @@ void PlanImageWidget::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+void PlanImageWidget::leaveEvent(QEvent* event) {
+  emit pointerLeft();
+  PlanImageView::leaveEvent(event);
+}
+
 void PlanImageWidget::Refresh() {
   update();
-  setCursor(ShapeOf(engine_->cursor()));
+  RefreshCursor();
   emit engineStateChanged();
 }
+
+void PlanImageWidget::SetDrawingCursor(const QCursor& cursor) {
+  drawingCursor_ = cursor;
+  RefreshCursor();
+}
+
+void PlanImageWidget::RefreshCursor() {
+  switch (engine_ != nullptr ? engine_->cursor() : TToolCursor::Drawing) {
+    case TToolCursor::Drawing:
+      setCursor(drawingCursor_);
+      break;
+    case TToolCursor::Arrow:
+      setCursor(Qt::ArrowCursor);
+      break;
+    case TToolCursor::Text:
+      setCursor(NamedCursor(NamedCursorId::Text));
+      break;
+    case TToolCursor::Hand:
+      setCursor(Qt::PointingHandCursor);
+      break;
+    case TToolCursor::Move:
+      setCursor(NamedCursor(NamedCursorId::MoveCur));
+      break;
+    case TToolCursor::DragPlan:
+      setCursor(NamedCursor(NamedCursorId::DragPlan));
+      break;
+  }
+}
+
+QString PlanImageWidget::prompt() const { return engine_ != nullptr ? FromUtf8(engine_->prompt()) : QString(); }
+QString PlanImageWidget::horiz() const { return engine_ != nullptr ? FromUtf8(engine_->readouts().horiz) : QString(); }
+QString PlanImageWidget::vert() const { return engine_ != nullptr ? FromUtf8(engine_->readouts().vert) : QString(); }
+QString PlanImageWidget::length() const { return engine_ != nullptr ? FromUtf8(engine_->readouts().length) : QString(); }
+QString PlanImageWidget::angle() const { return engine_ != nullptr ? FromUtf8(engine_->readouts().angle) : QString(); }
+QString PlanImageWidget::xPosition() const { return engine_ != nullptr ? FromUtf8(engine_->readouts().x) : QString(); }
+QString PlanImageWidget::yPosition() const { return engine_ != nullptr ? FromUtf8(engine_->readouts().y) : QString(); }
+bool PlanImageWidget::odometerActive() const { return engine_ != nullptr && engine_->readouts().odometerActive; }
 
 }  // namespace plandera

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <QCursor>
 #include <QImage>
 #include <QPoint>
+#include <QString>
 
 #include "app/view/PlanImageView.h"
-#include "core/tools/ToolEngine.h"
+#include "core/tools/ToolEvents.h"
+#include "core/tools/ToolSeams.h"
 
 class QKeyEvent;
 class QMouseEvent;
 
 namespace plandera {
+
+class TToolEngine;
 
 // The plan image (Image): shows the 1200 × 1200 plan bitmap in the scroll box
 // and turns Qt mouse and key events into the tool engine's plain events — the
@@ -38,14 +43,36 @@ class PlanImageWidget : public PlanImageView, public TPointerWarp {
   // The engine's shift state for Qt modifiers and held buttons.
   static TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 
+  // The pointer of the drawing tools (the [CURSORS] setting); the other tool pointers are the
+  // program's named ones.
+  void SetDrawingCursor(const QCursor& cursor);
+  // Shows the pointer the engine asks for.
+  void RefreshCursor();
+
+  // What the status bar shows of the engine: prompt, read-outs and the position panel; the
+  // odometer panels are white while a tool measures from its anchor.
+  QString prompt() const;
+  QString horiz() const;
+  QString vert() const;
+  QString length() const;
+  QString angle() const;
+  QString xPosition() const;  // XMatrix
+  QString yPosition() const;  // Ymatrix
+  bool odometerActive() const;
+
  signals:
   // A conventional right press asks for imagePopup, or (on an element) popupSelected; bitmap pixels.
   void imageMenuRequested(QPoint at);
   void selectionMenuRequested(QPoint at, int element);
   // Ctrl+Alt+Shift with a right press: show the hidden File items.
   void hiddenItemsRequested();
-  // Prompt, read-outs, pressed button or pointer shape may have changed.
+  // A press, release, double click or key: prompt, read-outs, pressed button, pointer shape and
+  // the element count may have changed.
   void engineStateChanged();
+  // The engine followed a move: the prompt and read-outs may have changed.
+  void pointerMoved();
+  // The pointer left the image (the cross hairs go).
+  void pointerLeft();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -53,6 +80,7 @@ class PlanImageWidget : public PlanImageView, public TPointerWarp {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   TPointerEvent ToEvent(const QMouseEvent& event) const;
@@ -63,6 +91,7 @@ class PlanImageWidget : public PlanImageView, public TPointerWarp {
   void Refresh();
 
   TToolEngine* engine_ = nullptr;
+  QCursor drawingCursor_;
 };
 
 }  // namespace plandera

@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "app/dialogs/DrawingSizeForm.h"
-#include "app/mainwindow/PlanImage.h"
+#include "app/view/PlanImageWidget.h"
 
 namespace plandera::test {
 

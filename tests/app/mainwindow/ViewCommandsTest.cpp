@@ -15,7 +15,7 @@
 
 #include "MainWindowFixture.h"
 #include "app/dialogs/DrawingSizeForm.h"
-#include "app/mainwindow/PlanImage.h"
+#include "app/view/PlanImageWidget.h"
 #include "app/panels/HelpPages.h"
 #include "core/elements/Rectangle.h"
 #include "core/model/ElementTypes.h"

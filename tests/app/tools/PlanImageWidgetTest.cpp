@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/view/PlanImageWidget.h"
+#include "core/tools/ToolEngine.h"
 #include "core/elements/PlainBuilders.h"
 #include "core/model/Recs.h"
 #include "core/render/RenderContext.h"
