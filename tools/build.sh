@@ -6,6 +6,10 @@ cd "$(dirname "$0")/.."
 dir=$1
 shift
 jobs=$(nproc 2>/dev/null || echo 2)
+# Object files are cached by path relative to the checkout, so a fresh clone
+# (CI) or a second work tree reuses what an earlier build compiled.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-8G}"
 exec 9>/tmp/plandera-build.lock
 flock 9
 if [ ! -f "$dir/CMakeCache.txt" ]; then
