@@ -247,8 +247,10 @@ void TMainForm::BuildStatusBar() {
   linePanel_->colourButton()->setFocusPolicy(Qt::NoFocus);  // the Spacebar advances the line style instead
   connect(linePanel_, &LineSamplePanel::styleAdvanceRequested, this, &TMainForm::AdvanceLineStyle);
   connect(linePanel_, &LineSamplePanel::colourRequested, this, &TMainForm::ChooseDrawingColor);
-  linePanel_->sample()->setMinimumWidth(100);
-  statusBar()->addWidget(linePanel_);
+  // A short sample at the start-up width, so the panel is never squeezed under its Color button;
+  // it takes the room the status bar has to spare.
+  linePanel_->sample()->setMinimumWidth(56);
+  statusBar()->addWidget(linePanel_, 1);
   speedPanel_ = new SpeedPanel(statusBar());
   connect(speedPanel_, &SpeedPanel::increaseRequested, this, [this] { StepCursorSpeed(+1); });
   connect(speedPanel_, &SpeedPanel::decreaseRequested, this, [this] { StepCursorSpeed(-1); });
