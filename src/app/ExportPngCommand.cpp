@@ -8,6 +8,7 @@
 
 #include "cli/CommandLine.h"
 #include "core/model/Recs.h"
+#include "core/elements/WallDrawing.h"
 #include "core/render/DrawPlan.h"
 #include "core/units/DrawingMode.h"
 #include "core/units/DrawingUnits.h"
@@ -72,6 +73,7 @@ int ExportPlanPng(const ExportPngRequest& request, std::ostream& err) {
   ctx.Zoom = request.zoom.value_or(std::max(plan.DrawArea, 1));
   ctx.BlackAndWhite = request.blackAndWhite;
   ctx.Mode = units.mode();
+  ctx.Drawers = &PlanElementDrawers();
   const QImage image = RenderPlanBitmap(plan, ctx);
 
   QSaveFile file(QString::fromStdString(request.outputPath));

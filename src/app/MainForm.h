@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <map>
@@ -34,6 +35,7 @@ class ImageScrollBox;
 class LayerMenuHost;
 class PosixCommandRunner;
 class TLayerForm;
+class TMsgForm;
 class PlanImageWidget;
 class RulerWidget;
 class ScrollNavPanel;
@@ -104,6 +106,16 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void CrossHairsClick();  // F5
   void RulerHairsClick();
   void PreferencesClick();
+  // "Change Wall Settings": the global wall settings dialog.
+  void WallAlterClick();
+  // Commands on the selection, for the selection menu: Change Wall Specs, and Convert This
+  // Line to a Wall (rectangle false) or This Rectangle to a Rectangle of Walls (true).
+  void ChangeWallSpecsClick();
+  void ConvertToWallsClick(bool rectangle);
+  // "&Draw a Dimension between two parallel Walls": the checks, the floating window, tool 38.
+  void DimBetweenWallsClick();
+  // CancelTool closes the floating instruction window.
+  void CloseMessageWindow();
   void StepCursorSpeed(int step);  // IncSpeedCMDClick (+1) / DecSpeedCMDClick (-1)
   // The first run associates plan files with the program; a failure is ignored.
   void AssociatePlanFilesQuietly();
@@ -198,6 +210,7 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   OpenPlanCommands commands_;
   std::map<QString, QAction*> actions_;
   std::set<QString> pending_;
+  QPointer<TMsgForm> msgForm_;  // the floating instruction window, while a tool shows it
   QMenu* fileMenu_ = nullptr;
   QMenu* recentMenu_ = nullptr;
   QMenu* windowMenu_ = nullptr;
