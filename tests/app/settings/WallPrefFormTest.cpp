@@ -137,6 +137,16 @@ TEST(WallPrefForm, AWhiteFillAsksBeforeClosing) {
   EXPECT_EQ(solid->result(), QDialog::Accepted);
 }
 
+TEST(WallPrefForm, EscapeCancels) {
+  WallFormFixture f;
+  auto form = f.Open(false);
+  form->findChild<QSpinBox*>("spWallThickness")->setValue(9);
+  QTest::keyClick(form.get(), Qt::Key_Escape);
+  EXPECT_EQ(form->result(), QDialog::Rejected);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(f.prompter.shown().empty());
+}
+
 TEST(WallPrefForm, TheSampleIsDrawnByTheWallDrawing) {
   WallSettings walls;
   walls.Style = 1;

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <memory>
 
 #include "GoldenImage.h"
 #include "PlanBytes.h"
+#include "core/elements/WallBuilder.h"
 #include "core/elements/WallDrawing.h"
 #include "core/model/SelectedNumList.h"
 #include "core/render/DrawPlan.h"
 #include "core/render/PrintPlan.h"
+#include "core/tools/WallTool.h"
 #include "qt/surface/PictureImage.h"
 #include "qt/surface/QPainterSurface.h"
 #include "support/ScriptedPrompter.h"
@@ -144,6 +147,35 @@ TEST(GoldenWalls, ScreenOnlyCentreLinesDoNotPrint) {
       EXPECT_GT(CountColour(page, kLime), 0);
     }
   }
+}
+
+}  // namespace
+}  // namespace plandera
+
+namespace plandera {
+namespace {
+
+TEST(WallBand, DrawnTwiceOnTheBitmapItLeavesItAsItWas) {
+  QImage image(200, 200, QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      image.setPixel(x, y, qRgb((x * 7) & 0xFF, (y * 13) & 0xFF, ((x + y) * 5) & 0xFF));
+    }
+  }
+  const QImage before = image.copy();
+  QPainterSurface surface(image);
+  surface.SetPen(SurfacePen{0x336699, 3, psDash, pmCopy});
+  TWallSpec spec;
+  spec.UnitsPerInch = 32;
+  auto walls = std::make_shared<TNewWalls>([spec] { return spec; });
+  TWallTool tool(walls);
+  for (const PixelPoint end : {PixelPoint{150, 40}, PixelPoint{30, 170}, PixelPoint{160, 160}}) {
+    tool.DrawBand(surface, {100, 100}, end);
+    EXPECT_NE(image, before);
+    tool.DrawBand(surface, {100, 100}, end);
+    EXPECT_EQ(image, before);
+  }
+  EXPECT_EQ(surface.Pen(), (SurfacePen{0x336699, 3, psDash, pmCopy}));  // the pen is given back
 }
 
 }  // namespace
