@@ -386,11 +386,12 @@ TEST(WallDrawing, AbsurdRecordsDrawWithoutOverflow) {
   const int32_t big = std::numeric_limits<int32_t>::max();
   const int32_t small = std::numeric_limits<int32_t>::min();
   for (const int32_t v : {big, small, 0, -1}) {
+    const int32_t opposite = v == small ? big : -v;
     TPlnRec rec = BlankRecord();
     rec.Task = dtWall;
     rec.BegPt = {v, v};
-    rec.EndPt = {-v, 3};
-    rec.Points.pts[1] = {v, -v};
+    rec.EndPt = {opposite, 3};
+    rec.Points.pts[1] = {v, opposite};
     rec.Points.pts[4] = {v, v};
     rec.Points.pts[5] = {v, v};
     rec.Points.numpts = 255;
