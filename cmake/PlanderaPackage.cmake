@@ -23,13 +23,12 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Opening documents and folders, the desktop folder's name, the splash window's font, and the
 # databases that make plan files open in the program from a file manager:
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, xdg-user-dirs, fonts-liberation, shared-mime-info, desktop-file-utils")
-# The long description: each line of it begins with a space in the control file.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "draw house plans to scale
- Plandera is a desktop program in which home owners and builders draw house plans
- to scale: walls, doors, windows, text, dimensions, fills, patterns, pictures and
- pre-drawn figures, in feet and inches or in millimetres.
- .
- Plans can be measured, printed to scale and exported as pictures; the export
- also runs from the command line without a display.")
+# The long description; CPack puts the summary above it and indents it as the control file wants.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Plandera is a desktop program in which home owners and builders draw house plans
+to scale: walls, doors, windows, text, dimensions, fills, patterns, pictures and
+pre-drawn figures, in feet and inches or in millimetres.
+
+Plans can be measured, printed to scale and exported as pictures; the export
+also runs from the command line without a display.")
 
 include(CPack)

@@ -4,6 +4,7 @@
 // desktop's own checkers when they are installed.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -28,14 +29,14 @@ namespace fs = std::filesystem;
 const fs::path kPrefix = PLANDERA_TEST_PREFIX;
 const int kIconSizes[] = {48, 64, 128, 256};
 
-struct Run {
+struct ProgramRun {
   int exitCode = -1;
   std::string out;
   std::string err;
 };
 
 // Runs the installed program as a user without a display would, with its data root in `dataRoot`.
-Run RunInstalled(const QStringList& arguments, const fs::path& dataRoot) {
+ProgramRun RunInstalled(const QStringList& arguments, const fs::path& dataRoot) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
     env.remove(QString::fromLatin1(name));
@@ -45,7 +46,7 @@ Run RunInstalled(const QStringList& arguments, const fs::path& dataRoot) {
   QProcess process;
   process.setProcessEnvironment(env);
   process.start(QString::fromStdString((kPrefix / "bin" / "plandera").string()), arguments);
-  Run run;
+  ProgramRun run;
   if (!process.waitForFinished(20000)) {
     process.kill();
     process.waitForFinished();
@@ -143,20 +144,20 @@ TEST(InstallTest, InstalledProgramDumpsTheSamplePlanWithoutADisplay) {
   TRecs sample;
   BuildSamplePlan(sample);
 
-  const Run run =
+  const ProgramRun run =
       RunInstalled({QStringLiteral("--record-info"), QString::fromStdString(plan.string())}, dir / "root");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out, PlanRecordDump(sample, sample.DrawArea));
   EXPECT_FALSE(run.out.empty());
 
-  const Run missing = RunInstalled(
+  const ProgramRun missing = RunInstalled(
       {QStringLiteral("--record-info"), QString::fromStdString((dir / "none.pln").string())}, dir / "root");
   EXPECT_EQ(missing.exitCode, 1);
 }
 
 TEST(InstallTest, InstalledProgramAnswersVersionWithoutADisplay) {
   TempDir dir;
-  const Run run = RunInstalled({QStringLiteral("--version")}, dir / "root");
+  const ProgramRun run = RunInstalled({QStringLiteral("--version")}, dir / "root");
   if (run.err.find("needs a display") != std::string::npos) {
     GTEST_SKIP() << "this build answers --version only in its window";
   }
@@ -192,8 +193,9 @@ TEST(InstallTest, PlanFileTypeEntersTheMimeDatabase) {
   }
   // The install ran update-mime-database on the prefix; the type is there with its globs.
   EXPECT_TRUE(fs::is_regular_file(kPrefix / "share/mime/application/x-plandera-plan.xml"));
-  std::ifstream globs(kPrefix / "share/mime/globs2");
-  const std::string text((std::istreambuf_iterator<char>(globs)), std::istreambuf_iterator<char>());
+  QFile globs(QString::fromStdString((kPrefix / "share/mime/globs2").string()));
+  ASSERT_TRUE(globs.open(QIODevice::ReadOnly));
+  const std::string text = globs.readAll().toStdString();
   EXPECT_NE(text.find("application/x-plandera-plan:*.pln"), std::string::npos) << text;
 }
 

@@ -141,7 +141,7 @@ TEST(InstallLayoutTest, DesktopFilesCountOnlyWhenInstalledWhereTheDesktopLooks) 
       {bin, {"/usr/local/share", "/usr/share"}, false},  // a prefix the desktop does not read
       {bin, {}, false},
       {bare, {dir / "bare" / "share"}, false},       // no entry or type installed
-      {dir / "build", {dir / "build", dir}, false},  // not installed at all
+      {dir / "build", {dir / "build", dir.path()}, false},  // not installed at all
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DesktopFilesInstalled(c.programFolder, c.dataFolders), c.expected) << c.programFolder;
