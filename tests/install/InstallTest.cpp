@@ -191,12 +191,13 @@ TEST(InstallTest, PlanFileTypeEntersTheMimeDatabase) {
   if (QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty()) {
     GTEST_SKIP() << "update-mime-database is not installed";
   }
-  // The install ran update-mime-database on the prefix; the type is there with its globs.
+  // The install ran update-mime-database on the prefix; the type is there with its globs, which
+  // outweigh the shared database's other "*.pln" type.
   EXPECT_TRUE(fs::is_regular_file(kPrefix / "share/mime/application/x-plandera-plan.xml"));
   QFile globs(QString::fromStdString((kPrefix / "share/mime/globs2").string()));
   ASSERT_TRUE(globs.open(QIODevice::ReadOnly));
   const std::string text = globs.readAll().toStdString();
-  EXPECT_NE(text.find("application/x-plandera-plan:*.pln"), std::string::npos) << text;
+  EXPECT_NE(text.find("60:application/x-plandera-plan:*.pln"), std::string::npos) << text;
 }
 
 }  // namespace
