@@ -117,9 +117,10 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   // CancelTool closes the floating instruction window.
   void CloseMessageWindow();
   void StepCursorSpeed(int step);  // IncSpeedCMDClick (+1) / DecSpeedCMDClick (-1)
-  // The first run associates plan files with the program; a failure is ignored.
+  // The first run associates plan files with the program, unless the program's installation gave
+  // the desktop its entry and the plan-file type already; a failure is ignored.
   void AssociatePlanFilesQuietly();
-  // Opens the help page of a topic ("Htmlpgs/<topic>.html") when it exists.
+  // Opens the help page of a topic ("Htmlpgs/<topic>.html", the user's or the shipped one) when it exists.
   void ShowHelp(const QString& topic);
   // Delete Hidden Drawing Elements (false) / Delete Empty Hide Elements (true).
   void PurgeClick(bool emptyHideElements);
