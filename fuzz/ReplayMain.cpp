@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
@@ -35,11 +34,12 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     for (const std::filesystem::path& path : Inputs(argv[i])) {
       std::ifstream in(path, std::ios::binary);
-      if (!in) {
+      std::error_code ec;
+      std::vector<char> bytes(static_cast<size_t>(std::filesystem::file_size(path, ec)));
+      if (!in || ec || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
         std::fprintf(stderr, "cannot read %s\n", path.c_str());
         return 1;
       }
-      std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
       const auto start = std::chrono::steady_clock::now();
       LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
       const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
