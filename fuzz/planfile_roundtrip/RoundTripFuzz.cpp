@@ -33,6 +33,17 @@ void SaveAndLoadBack(const TRecs& plan, bool snapshot, TRecs& again) {
   const std::filesystem::path path = plandera::fuzz::EmptyWorkFolder() / "again.pln";
   plandera::PlanSaveOptions options;
   options.dayNumber = 46000;
+  // The program's writer with a small buffer: a megabyte per save costs more than the rest of
+  // the input under the sanitizers.
+  options.openSink = [](const std::filesystem::path& file,
+                        int& error) -> std::unique_ptr<plandera::FileSink> {
+    auto writer = std::make_unique<plandera::AtomicFileWriter>(file, 64 * 1024);
+    if (!writer->ok()) {
+      error = writer->error();
+      return nullptr;
+    }
+    return writer;
+  };
   if (snapshot) {
     options.snapshotPath = path;
   }

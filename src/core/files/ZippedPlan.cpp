@@ -110,7 +110,7 @@ Refusal Extract(zip_t* archive, zip_uint64_t index, uint64_t maxBytes, const Pie
   if (!entry) {
     return std::string("its plan cannot be read: ") + zip_strerror(archive);
   }
-  std::vector<uint8_t> chunk(1 << 20);
+  std::vector<uint8_t> chunk(64 * 1024);
   uint64_t total = 0;
   for (;;) {
     zip_int64_t n = zip_fread(entry.get(), chunk.data(), chunk.size());
