@@ -5,6 +5,7 @@
 // into a reused buffer never pays: BM_RawReadFreshPages reads into newly mapped pages and
 // BM_LoadPlanFreshPages loads with every spare page handed back to the system first, the pair
 // to compare for a plan loaded into memory never touched before. BM_ClosePlan frees a loaded plan.
+// BM_LoadPlanBytes loads the same plan from its bytes in memory.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <malloc.h>
@@ -125,6 +126,21 @@ void BM_LoadPlan(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.bytes.size()));
 }
 
+// The same plan loaded from its bytes already in memory (the fuzz targets' and headless path).
+void BM_LoadPlanBytes(benchmark::State& state) {
+  Fixture& f = Shared();
+  SilentPrompter prompter;
+  for (auto _ : state) {
+    auto plan = std::make_unique<TRecs>();
+    benchmark::DoNotOptimize(LoadPlanBytes(*plan, f.bytes, f.folder / "plan.pln", prompter));
+    state.PauseTiming();
+    plan->FreeAll();
+    plan.reset();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.bytes.size()));
+}
+
 // The same bytes read in one go into a buffer.
 void BM_RawRead(benchmark::State& state) {
   Fixture& f = Shared();
@@ -198,6 +214,7 @@ BENCHMARK(BM_RawWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SavePlan)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadPlan)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadPlanBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawReadFreshPages)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadPlanFreshPages)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ClosePlan)->Unit(benchmark::kMillisecond)->UseRealTime();
