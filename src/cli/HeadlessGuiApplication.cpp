@@ -1,0 +1,37 @@
+#include "cli/HeadlessGuiApplication.h"
+
+#include <cstdio>
+
+namespace plandera {
+namespace {
+
+void KeepOnlySeriousMessages(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    std::fprintf(stderr, "plandera: %s\n", message.toLocal8Bit().constData());
+  }
+}
+
+// QGuiApplication keeps a reference to its argument count and the argument strings for its
+// whole life.
+int argumentCount = 3;
+char programName[] = "plandera";
+char platformOption[] = "-platform";
+char platformName[] = "offscreen";
+char* arguments[] = {programName, platformOption, platformName, nullptr};
+
+}  // namespace
+
+HeadlessGuiApplication::HeadlessGuiApplication()
+    : previousHandler_(qInstallMessageHandler(&KeepOnlySeriousMessages)) {
+  if (QCoreApplication::instance() == nullptr) {
+    argumentCount = 3;
+    app_ = std::make_unique<QGuiApplication>(argumentCount, arguments);
+  }
+}
+
+HeadlessGuiApplication::~HeadlessGuiApplication() {
+  app_.reset();
+  qInstallMessageHandler(previousHandler_);
+}
+
+}  // namespace plandera
