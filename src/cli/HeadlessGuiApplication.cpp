@@ -30,7 +30,10 @@ HeadlessGuiApplication::HeadlessGuiApplication()
 }
 
 HeadlessGuiApplication::~HeadlessGuiApplication() {
-  app_.reset();
+  // Tearing the application down makes Qt load fontconfig's whole configuration just to free
+  // it (a third of the time an empty plan's export takes); the command ends the process next,
+  // which frees everything at once.
+  static_cast<void>(app_.release());
   qInstallMessageHandler(previousHandler_);
 }
 

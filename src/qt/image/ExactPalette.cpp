@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace plandera {
 namespace {
@@ -58,21 +59,28 @@ std::optional<QImage> ExactPaletteImage(const QImage& image) {
     return std::nullopt;  // no memory for it: the caller writes the picture as it is
   }
   ColourIndex palette;
+  const int width = source.width();
+  const auto rowBytes = static_cast<size_t>(width) * sizeof(QRgb);
   for (int y = 0; y < source.height(); ++y) {
     const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
     uchar* to = indexed.scanLine(y);
-    // Plans are long runs of one colour: look up only where the colour changes.
-    QRgb last = from[0];
-    int lastIndex = palette.IndexOf(last);
-    for (int x = 0; x < source.width(); ++x) {
-      if (from[x] != last) {
-        last = from[x];
-        lastIndex = palette.IndexOf(last);
+    // Plans are mostly rows like the one above, and runs of one colour within a row.
+    if (y > 0 && std::memcmp(from, source.constScanLine(y - 1), rowBytes) == 0) {
+      std::memcpy(to, indexed.constScanLine(y - 1), static_cast<size_t>(width));
+      continue;
+    }
+    for (int x = 0; x < width;) {
+      const QRgb colour = from[x];
+      int end = x + 1;
+      while (end < width && from[end] == colour) {
+        ++end;
       }
-      if (lastIndex < 0) {
+      const int index = palette.IndexOf(colour);
+      if (index < 0) {
         return std::nullopt;
       }
-      to[x] = static_cast<uchar>(lastIndex);
+      std::memset(to + x, index, static_cast<size_t>(end - x));
+      x = end;
     }
   }
   indexed.setColorTable(palette.table());
