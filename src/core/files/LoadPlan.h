@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "core/files/LinkedPicture.h"
 #include "core/files/PlanHeader.h"
@@ -39,5 +40,29 @@ struct PlanLoadOptions {
 // EReadRecord0Error (record 0 unreadable, or closing failed).
 bool LoadPlan(TRecs& plan, const std::filesystem::path& path, Prompter& prompter,
               const PlanLoadOptions& options = {});
+
+// Loading without touching the disk. Both calls below read a plan exactly as LoadPlan does:
+// the same kinds, checks, messages, exceptions and result; zipped plans are unzipped and older
+// 196-byte plans converted in memory (with the same code as on disk), never in place. The
+// read-only check and the single-plan converter are not used: both belong to a file that may
+// be changed. A zip inside a zip is refused as not a plan.
+//
+//   PlanLoadOptions options;
+//   options.checkPictures = false;                       // no picture questions without a window
+//   LoadPlanUnchanged(plan, "In.pln", prompter, options);  // a file left byte for byte as it was
+//   LoadPlanBytes(plan, bytes, "In.pln", prompter, options);  // bytes already in memory
+//
+// path names the plan in messages and is the folder in which missing pictures are looked for;
+// it need not exist for LoadPlanBytes. Memory: a current plan costs its elements; a zipped one
+// also its unzipped bytes (at most options.maxUnzippedBytes); an older one its converted bytes
+// (323/196 of its size).
+bool LoadPlanBytes(TRecs& plan, std::span<const uint8_t> bytes, const std::filesystem::path& path,
+                   Prompter& prompter, const PlanLoadOptions& options = {});
+
+// Loads the plan file at path and leaves it byte for byte as it was: a current plan is read as
+// LoadPlan reads it, a zipped or older one is read whole and loaded with LoadPlanBytes. Raises
+// what LoadPlan raises, except EReadOnlyError.
+bool LoadPlanUnchanged(TRecs& plan, const std::filesystem::path& path, Prompter& prompter,
+                       const PlanLoadOptions& options = {});
 
 }  // namespace plandera

@@ -49,21 +49,19 @@ std::filesystem::path FreeBackupName(const std::filesystem::path& path) {
 // Converts every whole record of the open older file into the writer; 0 or an error number.
 int ConvertRecords(int in, FileSink& out) {
   std::vector<uint8_t> chunk(static_cast<size_t>(kOldRecordSize) * 4096);
+  std::vector<uint8_t> converted;
+  converted.reserve(size_t{kRecordSize} * 4096);
   bool first = true;
   for (;;) {
     ssize_t n = ReadFull(in, chunk.data(), chunk.size());
     if (n < 0) {
       return static_cast<int>(-n);
     }
-    size_t whole = static_cast<size_t>(n) / kOldRecordSize;
-    for (size_t i = 0; i < whole; ++i) {
-      std::span<const uint8_t, kOldRecordSize> old(chunk.data() + i * kOldRecordSize, kOldRecordSize);
-      TPlnRec rec = ConvertOldRecord(old);
-      if (first && IsPlanHeader(rec)) {
-        rec.EndPt.X = 1;
-      }
-      first = false;
-      if (int err = out.Write(&rec, kRecordSize); err != 0) {
+    converted.clear();
+    AppendConvertedRecords(std::span<const uint8_t>(chunk.data(), static_cast<size_t>(n)), first, converted);
+    first = false;
+    if (!converted.empty()) {
+      if (int err = out.Write(converted.data(), converted.size()); err != 0) {
         return err;
       }
     }
@@ -106,6 +104,27 @@ TPlnRec ConvertOldRecord(std::span<const uint8_t, kOldRecordSize> old) {
   }
   rec.Points.numpts = old[192];
   return rec;
+}
+
+void AppendConvertedRecords(std::span<const uint8_t> old, bool atStart, std::vector<uint8_t>& out) {
+  constexpr size_t kOld = kOldRecordSize;
+  constexpr size_t kNew = kRecordSize;
+  const size_t whole = old.size() / kOld;
+  const size_t start = out.size();
+  out.resize(start + whole * kNew);
+  for (size_t i = 0; i < whole; ++i) {
+    TPlnRec rec = ConvertOldRecord(old.subspan(i * kOld).first<kOldRecordSize>());
+    if (atStart && i == 0 && IsPlanHeader(rec)) {
+      rec.EndPt.X = 1;
+    }
+    std::memcpy(out.data() + start + i * kNew, &rec, kNew);
+  }
+}
+
+std::vector<uint8_t> ConvertOldPlanBytes(std::span<const uint8_t> old) {
+  std::vector<uint8_t> out;
+  AppendConvertedRecords(old, true, out);
+  return out;
 }
 
 bool ConvertOldPlanFile(const std::filesystem::path& path, Prompter& prompter) {

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,8 +101,11 @@ Refusal CheckEntry(zip_t* archive, zip_uint64_t index, uint64_t maxBytes) {
   return {};
 }
 
-// Copies the entry into the writer, never more than maxBytes.
-Refusal Extract(zip_t* archive, zip_uint64_t index, uint64_t maxBytes, FileSink& out) {
+// Takes the next piece of an entry being extracted; false when it cannot be kept.
+using PieceSink = std::function<bool(const uint8_t*, size_t)>;
+
+// Copies the entry into out, never more than maxBytes.
+Refusal Extract(zip_t* archive, zip_uint64_t index, uint64_t maxBytes, const PieceSink& out) {
   Entry entry(zip_fopen_index(archive, index, 0));
   if (!entry) {
     return std::string("its plan cannot be read: ") + zip_strerror(archive);
@@ -119,10 +124,20 @@ Refusal Extract(zip_t* archive, zip_uint64_t index, uint64_t maxBytes, FileSink&
     if (total > maxBytes) {
       return "its plan is larger than " + std::to_string(maxBytes) + " bytes";
     }
-    if (out.Write(chunk.data(), static_cast<size_t>(n)) != 0) {
+    if (!out(chunk.data(), static_cast<size_t>(n))) {
       return "the plan cannot be written";
     }
   }
+}
+
+// The entry that holds the plan, checked; a refusal when there is none that may be extracted.
+Refusal FindPlanEntry(zip_t* archive, uint64_t maxBytes, zip_uint64_t& index) {
+  std::optional<zip_uint64_t> first = FirstFileEntry(archive);
+  if (!first) {
+    return "the archive holds no plan";
+  }
+  index = *first;
+  return CheckEntry(archive, index, maxBytes);
 }
 
 Refusal UnzipInto(const std::filesystem::path& path, uint64_t maxBytes) {
@@ -131,18 +146,16 @@ Refusal UnzipInto(const std::filesystem::path& path, uint64_t maxBytes) {
   if (!archive) {
     return "it is not a readable zip archive";
   }
-  std::optional<zip_uint64_t> index = FirstFileEntry(archive.get());
-  if (!index) {
-    return "the archive holds no plan";
-  }
-  if (Refusal refusal = CheckEntry(archive.get(), *index, maxBytes); !refusal.empty()) {
+  zip_uint64_t index = 0;
+  if (Refusal refusal = FindPlanEntry(archive.get(), maxBytes, index); !refusal.empty()) {
     return refusal;
   }
   AtomicFileWriter writer(path);
   if (!writer.ok()) {
     return "the plan cannot be written";
   }
-  if (Refusal refusal = Extract(archive.get(), *index, maxBytes, writer); !refusal.empty()) {
+  auto write = [&writer](const uint8_t* data, size_t size) { return writer.Write(data, size) == 0; };
+  if (Refusal refusal = Extract(archive.get(), index, maxBytes, write); !refusal.empty()) {
     return refusal;
   }
   archive.reset();
@@ -150,6 +163,42 @@ Refusal UnzipInto(const std::filesystem::path& path, uint64_t maxBytes) {
     return "the plan cannot be written";
   }
   return {};
+}
+
+// An archive read straight from memory (the bytes must outlive it).
+Archive OpenArchiveBytes(std::span<const uint8_t> zipped) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = zip_source_buffer_create(zipped.data(), zipped.size(), 0, &error);
+  zip_t* archive = source != nullptr ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+  if (archive == nullptr && source != nullptr) {
+    zip_source_free(source);  // the archive owns the source only once it is open
+  }
+  zip_error_fini(&error);
+  return Archive(archive);
+}
+
+Refusal UnzipBytes(std::span<const uint8_t> zipped, uint64_t maxBytes, std::vector<uint8_t>& plan) {
+  Archive archive = OpenArchiveBytes(zipped);
+  if (!archive) {
+    return "it is not a readable zip archive";
+  }
+  zip_uint64_t index = 0;
+  if (Refusal refusal = FindPlanEntry(archive.get(), maxBytes, index); !refusal.empty()) {
+    return refusal;
+  }
+  // Room for the size the archive states (already held to maxBytes), so that the plan is not
+  // copied while it grows; an entry that is larger than it says still stops at maxBytes.
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (zip_stat_index(archive.get(), index, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) {
+    plan.reserve(static_cast<size_t>(std::min<uint64_t>(st.size, maxBytes)));
+  }
+  auto keep = [&plan](const uint8_t* data, size_t size) {
+    plan.insert(plan.end(), data, data + size);
+    return true;
+  };
+  return Extract(archive.get(), index, maxBytes, keep);
 }
 
 }  // namespace
@@ -161,6 +210,17 @@ bool UnzipPlanFile(const std::filesystem::path& path, Prompter& prompter, uint64
   }
   prompter.Tell("Can't unzip", "Unable to unzip " + path.string() + ": " + refusal + ".");
   return false;
+}
+
+std::optional<std::vector<uint8_t>> UnzipPlanBytes(std::span<const uint8_t> zipped, const std::string& name,
+                                                   Prompter& prompter, uint64_t maxBytes) {
+  std::vector<uint8_t> plan;
+  Refusal refusal = UnzipBytes(zipped, maxBytes, plan);
+  if (refusal.empty()) {
+    return plan;
+  }
+  prompter.Tell("Can't unzip", "Unable to unzip " + name + ": " + refusal + ".");
+  return std::nullopt;
 }
 
 }  // namespace plandera

@@ -2,6 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "core/services/Prompter.h"
 
@@ -18,5 +22,12 @@ inline constexpr uint64_t kMaxUnzippedPlanBytes = 400ull * 1024 * 1024;
 // unzip") and leaves the zipped file as it was; answers whether the plan was replaced.
 bool UnzipPlanFile(const std::filesystem::path& path, Prompter& prompter,
                    uint64_t maxBytes = kMaxUnzippedPlanBytes);
+
+// The plan inside a zipped plan held in memory, read with the same checks and refusals as
+// UnzipPlanFile (name stands for the plan's path in the message); nothing is written to disk.
+// Never holds more than maxBytes of the plan, whatever the archive claims.
+std::optional<std::vector<uint8_t>> UnzipPlanBytes(std::span<const uint8_t> zipped, const std::string& name,
+                                                   Prompter& prompter,
+                                                   uint64_t maxBytes = kMaxUnzippedPlanBytes);
 
 }  // namespace plandera
