@@ -37,7 +37,7 @@ bool LoadPlanHeadless(const std::string& path, TRecs& plan, DrawingUnits& units,
   PlanHeaderValues header;
   options.headerOut = &header;
   try {
-    if (!LoadPlan(plan, path, prompter, options)) {
+    if (!LoadPlanUnchanged(plan, path, prompter, options)) {
       return false;
     }
   } catch (const EPlanFileError& error) {

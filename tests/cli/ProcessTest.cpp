@@ -1,10 +1,15 @@
 // The program started as a script starts it: no display, no QT_QPA_PLATFORM, no runtime folder.
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <cstring>
 #include <filesystem>
+#include <map>
 
+#include "core/files/OldPlanFile.h"
+#include "core/files/PlanFileKind.h"
 #include "support/TempDir.h"
 #include "unit/files/PlanFileTestSupport.h"
 
@@ -85,6 +90,82 @@ TEST(ProgramProcess, ABatchIsQuietAndNamesTheDamagedPlan) {
   EXPECT_EQ(info.code, 0);
   EXPECT_NE(info.out.find("Task: Line"), std::string::npos) << info.out.substr(0, 200);
   EXPECT_EQ(info.err, "");
+}
+
+using Bytes = std::vector<uint8_t>;
+
+// An older plan of 196-byte records: the header with the old signature, then line records.
+Bytes OldPlanBytes(int count) {
+  Bytes bytes(static_cast<size_t>(count + 1) * kOldRecordSize, 0);
+  auto put32 = [&bytes](size_t offset, int32_t value) { std::memcpy(bytes.data() + offset, &value, 4); };
+  std::memcpy(bytes.data(), kOldPlanSignature, sizeof kOldPlanSignature);
+  put32(56, 32);
+  put32(60, 64);
+  for (int i = 1; i <= count; ++i) {
+    const size_t at = static_cast<size_t>(i) * kOldRecordSize;
+    put32(at + 4, 320 * i);
+    put32(at + 8, 320);
+    put32(at + 12, 320 * i + 3000);
+    bytes[at + 32] = 5;
+    std::memcpy(bytes.data() + at + 33, "Walls", 5);
+  }
+  return bytes;
+}
+
+// A zip archive holding one plan, as zipped plan files are.
+Bytes ZipBytes(const std::filesystem::path& scratch, const Bytes& plan) {
+  int error = 0;
+  zip_t* archive = zip_open(scratch.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  zip_file_add(archive, "House.pln", zip_source_buffer(archive, plan.data(), plan.size(), 0),
+               ZIP_FL_ENC_UTF_8);
+  zip_close(archive);
+  Bytes zipped = test::ReadFileBytes(scratch);
+  std::filesystem::remove(scratch);
+  return zipped;
+}
+
+// Every file of a folder with its bytes.
+std::map<std::string, Bytes> Contents(const std::filesystem::path& folder) {
+  std::map<std::string, Bytes> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    files[entry.path().filename().string()] = test::ReadFileBytes(entry.path());
+  }
+  return files;
+}
+
+// Scripts export folders of plans: no command may unzip, convert or back up what it reads.
+TEST(ProgramProcess, HeadlessCommandsLeaveTheirPlansByteForByte) {
+  test::TempDir dir;
+  const auto plans = dir / "plans";
+  const auto pictures = dir / "pictures";
+  std::filesystem::create_directories(plans);
+  std::filesystem::create_directories(pictures);
+  const Bytes current = test::PlanFileBytes(32, 64, {test::LineRecord(320, 320, 3200, 320)});
+  test::WriteFileBytes(plans / "current.pln", current);
+  test::WriteFileBytes(plans / "old.pln", OldPlanBytes(3));
+  test::WriteFileBytes(plans / "zipped.pln", ZipBytes(dir / "scratch.zip", current));
+  test::WriteFileBytes(plans / "zipped old.PLN", ZipBytes(dir / "scratch.zip", OldPlanBytes(2)));
+  const std::map<std::string, Bytes> before = Contents(plans);
+
+  for (const auto& [name, bytes] : before) {
+    const QString plan = Q(plans / name);
+    const QString png = Q(pictures / "out.png");
+    for (const QStringList& args : {QStringList{QStringLiteral("--record-info"), plan},
+                                    QStringList{QStringLiteral("--export-png"), png, plan},
+                                    QStringList{QStringLiteral("--export"), png, plan},
+                                    QStringList{QStringLiteral("--export"), QStringLiteral("--output-dir"),
+                                                Q(pictures), QStringLiteral("--bw"), plan}}) {
+      const ProcessRun run = Program(args);
+      EXPECT_EQ(run.code, 0) << args.join(' ').toStdString() << "\n" << run.err;
+      EXPECT_EQ(run.err, "");
+      EXPECT_TRUE(Contents(plans) == before) << args.join(' ').toStdString();
+    }
+    if (name.find("old") != std::string::npos) {
+      EXPECT_NE(Program({QStringLiteral("--record-info"), plan}).out.find("Layer.Lname: Walls"),
+                std::string::npos);
+    }
+  }
+  EXPECT_TRUE(std::filesystem::exists(pictures / "zipped old.png"));
 }
 
 }  // namespace
