@@ -30,6 +30,7 @@
 #include "app/view/ScrollNavPanel.h"
 #include "app/view/ViewNavigation.h"
 #include "app/view/ZoomBoxPanel.h"
+#include "core/model/Windows1252.h"
 #include "core/render/DrawPlan.h"
 #include "core/view/CursorStep.h"
 #include "core/settings/CommandRunner.h"
@@ -246,8 +247,10 @@ void TMainForm::BuildStatusBar() {
   linePanel_->colourButton()->setFocusPolicy(Qt::NoFocus);  // the Spacebar advances the line style instead
   connect(linePanel_, &LineSamplePanel::styleAdvanceRequested, this, &TMainForm::AdvanceLineStyle);
   connect(linePanel_, &LineSamplePanel::colourRequested, this, &TMainForm::ChooseDrawingColor);
-  linePanel_->sample()->setMinimumWidth(100);
-  statusBar()->addWidget(linePanel_);
+  // A short sample at the start-up width, so the panel is never squeezed under its Color button;
+  // it takes the room the status bar has to spare.
+  linePanel_->sample()->setMinimumWidth(56);
+  statusBar()->addWidget(linePanel_, 1);
   speedPanel_ = new SpeedPanel(statusBar());
   connect(speedPanel_, &SpeedPanel::increaseRequested, this, [this] { StepCursorSpeed(+1); });
   connect(speedPanel_, &SpeedPanel::decreaseRequested, this, [this] { StepCursorSpeed(-1); });
@@ -314,9 +317,16 @@ void TMainForm::RefreshReadouts() {
   labels_[QStringLiteral("lblAngle")]->setText(image_->angle());
   labels_[QStringLiteral("XMatrix")]->setText(image_->xPosition());
   labels_[QStringLiteral("Ymatrix")]->setText(image_->yPosition());
+  // The odometer and line panels turn white while a tool measures.
+  const bool measuring = image_->odometerActive();
   for (const char* name : {"pnlOdometer", "pnlLineStuff"}) {
     if (auto* panel = statusBar()->findChild<QWidget*>(QString::fromLatin1(name))) {
-      panel->setAutoFillBackground(image_->odometerActive());
+      QPalette colours = statusBar()->palette();
+      if (measuring) {
+        colours.setColor(QPalette::Window, Qt::white);
+      }
+      panel->setPalette(colours);
+      panel->setAutoFillBackground(measuring);
     }
   }
 }
@@ -325,18 +335,22 @@ void TMainForm::RefreshCount() {
   modePanel_->SetCount(state_->planLoaded() ? state_->plans.Current().Count() : 0);
 }
 
+// The one place the window caption is made: every change of plan, file name, active layer or
+// layer name ends here.
 void TMainForm::RefreshCaption() {
   AppState& s = *state_;
+  if (!s.planLoaded()) {
+    setWindowTitle(QStringLiteral("Plandera"));
+    return;
+  }
   QString name = QStringLiteral("Unnamed");
-  if (s.planLoaded() && !s.plans.Current().FileName.empty()) {
+  if (!s.plans.Current().FileName.empty()) {
     name = Utf8(s.plans.Current().FileName);
   }
   QString caption = QStringLiteral(" Plandera   ") + name;
-  if (s.planLoaded()) {
-    const std::string layer = s.plans.Current().Layers().ActiveName();
-    if (!layer.empty()) {
-      caption += QStringLiteral("          Active Layer: ") + Utf8(layer);
-    }
+  const std::string layer = s.plans.Current().Layers().ActiveName();
+  if (!layer.empty()) {
+    caption += QStringLiteral("          Active Layer: ") + QString::fromStdString(DecodeWindows1252(layer));
   }
   setWindowTitle(caption);
 }
@@ -405,10 +419,8 @@ void TMainForm::ElementRedone() {
 
 // --- TToolHost ------------------------------------------------------------------------------
 
-void TMainForm::ElementAdded() {
-  state_->plans.CurrentRedoList().FreeAll();
-  RefreshStatus();
-}
+// The redo list stays as it is: a later Redo appends the undone elements after the new one.
+void TMainForm::ElementAdded() { RefreshStatus(); }
 
 void TMainForm::PlanRedrawn() {
   state_->hairs.CrossHairsNotDrawn();

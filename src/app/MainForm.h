@@ -54,6 +54,7 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   AppState& state() { return *state_; }
   OpenPlanCommands& planCommands() { return commands_; }
   PlanImageWidget* planImage() const { return image_; }
+  TLayerForm* layerForm() const { return layerForm_; }
   // A menu item by its control name ("NewCMD", "Hist0", "PrintRecInfo1"…), or nullptr.
   QAction* action(const QString& name) const;
   // The names of the items whose commands are not built yet (always disabled).
@@ -167,6 +168,9 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void EnableLayersMenu();
   void ShowLayerDialog(bool shown);
   void RefreshLayerDialog();
+  void PlaceLayerDialogFirstTime();
+  // Whether a path is the data folder's sample plan "Startup.Pln".
+  bool IsSamplePlan(const std::string& path) const;
   DesktopIntegration& Desktop();
   void RebuildRecentMenu();
   static void ClearMenuLater(QMenu* menu);
@@ -223,6 +227,7 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   std::unique_ptr<LayerMenuHost> layerHost_;
   class PurgeWindow;
   TLayerForm* layerForm_ = nullptr;
+  bool layerFormPlaced_ = false;  // false until a kept placement was restored or a first place given
   QMenu* menuLayers_ = nullptr;
   std::unique_ptr<PosixCommandRunner> runner_;
   std::unique_ptr<DesktopIntegration> desktop_;

@@ -1,8 +1,11 @@
 #include "qt/QtPrompter.h"
 
 #include <QFileDialog>
+#include <QFrame>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -39,27 +42,51 @@ Answer AnswerFor(int button) {
 
 }  // namespace
 
-QString QtPrompter::WithFooter(const QString& content) const {
-  return footer_.isEmpty() ? content : content + QStringLiteral("\n\n") + footer_;
+// The task-dialog look: the instruction bold and larger above the content, and the support
+// contact as a footer line of its own under the buttons.
+void QtPrompter::Style(QMessageBox& box, const std::string& text) const {
+  box.setTextFormat(Qt::PlainText);
+  box.setInformativeText(FromUtf8(text));
+  box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { font-weight: bold; font-size: 12pt; color: #003399; }"));
+  if (footer_.isEmpty()) {
+    return;
+  }
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) {
+    return;
+  }
+  auto* rule = new QFrame(&box);
+  rule->setFrameShape(QFrame::HLine);
+  rule->setFrameShadow(QFrame::Sunken);
+  auto* footer = new QLabel(footer_, &box);
+  footer->setObjectName(QStringLiteral("supportFooter"));
+  footer->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  const int row = grid->rowCount();
+  grid->addWidget(rule, row, 0, 1, grid->columnCount());
+  grid->addWidget(footer, row + 1, 0, 1, grid->columnCount());
 }
 
 Answer QtPrompter::Ask(const std::string& heading, const std::string& text, Buttons buttons) {
   QMessageBox box(QMessageBox::Information, QStringLiteral("Plandera"), FromUtf8(heading),
                   StandardButtonsFor(buttons), parent_);
-  box.setInformativeText(WithFooter(FromUtf8(text)));
+  Style(box, text);
   return AnswerFor(box.exec());
 }
 
+// Exactly the caller's buttons; Esc and the close box choose the last of them.
 int QtPrompter::Choose(const std::string& heading, const std::string& text,
                        const std::vector<std::string>& commands) {
   QMessageBox box(QMessageBox::Information, QStringLiteral("Plandera"), FromUtf8(heading),
                   QMessageBox::NoButton, parent_);
-  box.setInformativeText(WithFooter(FromUtf8(text)));
+  Style(box, text);
   std::vector<QPushButton*> pushButtons;
   for (const auto& command : commands) {
     pushButtons.push_back(box.addButton(FromUtf8(command), QMessageBox::ActionRole));
   }
-  box.addButton(QMessageBox::Cancel);
+  if (pushButtons.empty()) {
+    return -1;
+  }
+  box.setEscapeButton(pushButtons.back());
   box.exec();
   for (size_t i = 0; i < pushButtons.size(); ++i) {
     if (box.clickedButton() == pushButtons[i]) {
@@ -69,15 +96,22 @@ int QtPrompter::Choose(const std::string& heading, const std::string& text,
   return -1;
 }
 
+// The edit itself refuses characters past maxLength, so nothing typed is cut off unseen.
 std::optional<std::string> QtPrompter::Input(const std::string& caption, const std::string& prompt,
                                              const std::string& proposed, int maxLength) {
-  bool ok = false;
-  QString answer = QInputDialog::getText(parent_, FromUtf8(caption), FromUtf8(prompt), QLineEdit::Normal,
-                                         FromUtf8(proposed), &ok);
-  if (!ok) {
+  QInputDialog dialog(parent_);
+  dialog.setWindowTitle(FromUtf8(caption));
+  dialog.setLabelText(FromUtf8(prompt));
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setTextValue(FromUtf8(proposed));
+  if (auto* edit = dialog.findChild<QLineEdit*>(); edit != nullptr && maxLength > 0) {
+    edit->setMaxLength(maxLength);
+  }
+  if (dialog.exec() != QDialog::Accepted) {
     return std::nullopt;
   }
-  return ToUtf8(answer.left(maxLength));
+  const QString typed = dialog.textValue();
+  return ToUtf8(maxLength > 0 ? typed.left(maxLength) : typed);
 }
 
 void QtPrompter::Flash(const std::string& text, int milliseconds) {

@@ -4,13 +4,14 @@
 
 #include "core/services/Prompter.h"
 
+class QMessageBox;
 class QWidget;
 
 namespace plandera {
 
 // The Prompter shown as task-dialog style message boxes: title "Plandera",
-// the heading as instruction line, the text as content, an information icon
-// and the support-contact footer.
+// the heading as a bold instruction line, the text as content, an information
+// icon and the support contact as a footer under the buttons.
 class QtPrompter : public Prompter {
  public:
   explicit QtPrompter(QWidget* parent = nullptr) : parent_(parent) {}
@@ -28,7 +29,7 @@ class QtPrompter : public Prompter {
   std::optional<std::string> ChooseSaveFile(const FileChoice& choice) override;
 
  private:
-  QString WithFooter(const QString& content) const;
+  void Style(QMessageBox& box, const std::string& text) const;
 
   QWidget* parent_;
   QString footer_;

@@ -121,6 +121,7 @@ void TLayerForm::Rebuild() {
   grid_->addWidget(new QLabel(QStringLiteral("Active"), this), 0, 0);
   grid_->addWidget(new QLabel(QStringLiteral("Visible"), this), 0, 1);
   if (plan_ == nullptr) {
+    emit LayersChanged();
     return;
   }
   const TLayerObj& layers = plan_->Layers();
@@ -145,6 +146,7 @@ void TLayerForm::Rebuild() {
   }
   grid_->setColumnStretch(2, 1);
   UpdateTasksMenu();
+  emit LayersChanged();
 }
 
 void TLayerForm::ActivateRow(int row) {

@@ -51,6 +51,8 @@ class TLayerForm : public QWidget, private LayerHost {
   void HighlightRequested(int index);
   void AlterationBarRequested();
   void HideRequested();
+  // After every rebuild: a layer may have become active, been renamed, added or deleted.
+  void LayersChanged();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -131,7 +131,7 @@ void TMainForm::PrintRecInfoClick() {
 
 void TMainForm::EnableFileMenu() {
   const bool plan = state_->planLoaded();
-  for (const char* name : {"Close1", "Save1", "SaveAs1", "Delete1"}) {
+  for (const char* name : {"Close1", "Save1", "SaveAs1", "Delete1", "Export1"}) {
     action(QString::fromLatin1(name))->setEnabled(plan);
   }
 }

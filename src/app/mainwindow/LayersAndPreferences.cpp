@@ -6,6 +6,7 @@
 #include "app/MainForm.h"
 #include "app/dialogs/LayerForm.h"
 #include "app/dialogs/PrefForm.h"
+#include "app/view/ImageScrollBox.h"
 #include "app/view/ViewNavigation.h"
 #include "app/mainwindow/LayerMenuHost.h"
 #include "app/view/PlanImageWidget.h"
@@ -30,9 +31,11 @@ void TMainForm::BuildLayersMenu(QMenu* menu) {
   layerForm_->SetMakeNewLayersActive(state_->settings.Layers.MakeNewLayersActive);
   if (const std::optional<std::string> placement = state_->settingsFile.ReadPlacement("LayerForm")) {
     layerForm_->RestorePlacement(*placement);
+    layerFormPlaced_ = true;
   }
   connect(layerForm_, &TLayerForm::RedrawRequested, this, [this] { RedrawPlan(); });
   connect(layerForm_, &TLayerForm::HideRequested, this, [this] { ShowLayerDialog(false); });
+  connect(layerForm_, &TLayerForm::LayersChanged, this, &TMainForm::RefreshCaption);
   QAction* show = AddItem(menu, QStringLiteral("ShowLayerMenu2"), QStringLiteral("&Show Layer Dialog"),
                           [this] { ShowLayerDialog(!layerForm_->isVisible()); });
   show->setCheckable(true);
@@ -108,8 +111,22 @@ void TMainForm::ShowLayerDialog(bool shown) {
   }
   layerForm_->SetPlan(s.planLoaded() ? &s.plans.Current() : nullptr, &s.selection);
   layerForm_->Rebuild();
-  layerForm_->setVisible(shown && s.planLoaded() && s.settings.Layers.UseLayers);
+  const bool visible = shown && s.planLoaded() && s.settings.Layers.UseLayers;
+  if (visible && !layerFormPlaced_) {
+    PlaceLayerDialogFirstTime();
+  }
+  layerForm_->setVisible(visible);
   action(QStringLiteral("ShowLayerMenu2"))->setChecked(layerForm_->isVisible());
+}
+
+// With no placement kept yet, the dialog opens inside the plan image's top-right corner, tall
+// enough for a few layers, instead of over the menus.
+void TMainForm::PlaceLayerDialogFirstTime() {
+  const QSize size(220, 240);
+  const QPoint imageTopRight = scrollBox_->mapToGlobal(QPoint(scrollBox_->width(), 0));
+  layerForm_->resize(size);
+  layerForm_->move(imageTopRight + QPoint(-size.width() - 24, 8));
+  layerFormPlaced_ = true;
 }
 
 void TMainForm::RefreshLayerDialog() {

@@ -232,9 +232,11 @@ void TMainForm::BuildToolsMenu(QMenu* menu) {
 
 void TMainForm::BuildOtherMenus() {
   QMenuBar* bar = menuBar();
-  QMenu* prefs = bar->addMenu(QStringLiteral("&Preferences"));
+  // Preferences is an item of the menu bar itself: a click (or Alt+P) opens the dialog at once.
+  QAction* prefs = bar->addAction(QStringLiteral("&Preferences"));
   prefs->setObjectName(QStringLiteral("Preferences1"));
-  AddItem(prefs, QStringLiteral("Preferences2"), QStringLiteral("&Preferences..."), [this] { PreferencesClick(); });
+  actions_[QStringLiteral("Preferences1")] = prefs;
+  connect(prefs, &QAction::triggered, this, [this] { PreferencesClick(); });
   QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
   tools->setObjectName(QStringLiteral("Tools1"));
   BuildToolsMenu(tools);

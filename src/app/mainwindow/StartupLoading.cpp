@@ -5,6 +5,7 @@
 #include "app/MainForm.h"
 #include "app/mainwindow/SamplePlan.h"
 #include "app/mainwindow/StartupForm.h"
+#include "app/view/ViewNavigation.h"
 
 namespace plandera {
 
@@ -18,6 +19,12 @@ QString CommandLinePlan(const QString& planArgument) {
 }
 
 }  // namespace
+
+bool TMainForm::IsSamplePlan(const std::string& path) const {
+  std::error_code ec;
+  const std::filesystem::path sample = state_->folders.DataFolder() / "Startup.Pln";
+  return std::filesystem::equivalent(path, sample, ec) && !ec;
+}
 
 bool TMainForm::RunStartupLoading(const QString& planArgument) {
   AppState& s = *state_;
@@ -34,6 +41,10 @@ bool TMainForm::RunStartupLoading(const QString& planArgument) {
     case 0:
       if (!last.isEmpty() && QFileInfo::exists(last)) {
         OpenPath(last.toStdString());
+        // The sample plan opens in its zoom-out view, so the whole of it shows.
+        if (s.planLoaded() && IsSamplePlan(last.toStdString())) {
+          navigation_->ZoomOutClicked();
+        }
       }
       return true;
     case 1:

@@ -112,7 +112,7 @@ void TMainForm::BuildToolBars() {
     const TToolButtonInfo& info = ToolButtonInfo(static_cast<TToolButton>(i));
     const QString name = QString::fromLatin1(info.name);
     auto* item = new QAction(Glyph(name), name.chopped(3), this);
-    item->setToolTip(info.prompt != nullptr ? QString::fromUtf8(info.prompt) : name.chopped(3));
+    item->setToolTip(QString::fromUtf8(info.hint));
     QToolButton* button = addButton(item, i % 10, i / 10);
     if (info.helpTopic != nullptr) {
       help->Watch(button, QString::fromUtf8(info.helpTopic));

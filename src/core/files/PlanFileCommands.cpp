@@ -4,6 +4,7 @@
 
 #include "core/files/AtomicFileWriter.h"
 #include "core/files/DrawingAreaCheck.h"
+#include "core/files/InPlaceFileWriter.h"
 #include "core/files/PlanFileErrors.h"
 #include "core/files/PlanHeader.h"
 #include "core/files/RemovableMedia.h"
@@ -128,11 +129,15 @@ bool PlanFileCommands::OpenPlan(TRecs& plan, const fs::path& path, const Drawing
   return true;
 }
 
+fs::path PlanFileCommands::BackupPathOf(const fs::path& planFile) const {
+  return folders_.BackupFolder() / (planFile.stem().string() + "_sav.pln");
+}
+
 void PlanFileCommands::BackUp(const fs::path& planFile) {
   if (!preferences_.backUpPriorToSave || !Exists(planFile)) {
     return;
   }
-  const fs::path backup = folders_.BackupFolder() / (planFile.stem().string() + "_sav.pln");
+  const fs::path backup = BackupPathOf(planFile);
   std::error_code ec;
   fs::create_directories(folders_.BackupFolder(), ec);
   if (CopyFileAtomically(planFile, backup) != 0) {
@@ -144,6 +149,11 @@ SaveResult PlanFileCommands::WritePlan(TRecs& plan, const fs::path& path) {
   PlanSaveOptions options;
   options.snapshotPath = folders_.SnapshotPath();
   options.metricMode = metricMode_;
+  // A writable plan in a folder that refuses the temporary file is written in place, after a
+  // copy of the old file went to the backup folder (the copy "Back Up Prior to Save" makes).
+  options.openSink = [this](const fs::path& target, int& error) {
+    return OpenPlanFileSink(target, BackupPathOf(target), error);
+  };
   try {
     return SavePlan(plan, path, prompter_, options, saveState_) ? SaveResult::Saved : SaveResult::NotSaved;
   } catch (const EPlanFileError& error) {

@@ -99,6 +99,7 @@ class PlanFileCommands {
  private:
   std::string StartFolder(const std::string& last) const;
   void BackUp(const std::filesystem::path& planFile);
+  std::filesystem::path BackupPathOf(const std::filesystem::path& planFile) const;
   SaveResult WritePlan(TRecs& plan, const std::filesystem::path& path);
   std::optional<std::filesystem::path> CopyToDataFolder(const std::filesystem::path& path);
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/files/InPlaceFileWriter.h"
 #include "core/files/PlanFileErrors.h"
 #include "core/files/PlanHeader.h"
 #include "core/model/ValidElement.h"
@@ -60,7 +61,14 @@ bool SavePlan(const TRecs& plan, const std::filesystem::path& path, Prompter& pr
   std::unique_ptr<FileSink> sink =
       options.openSink ? options.openSink(path, openError) : OpenDefaultSink(path, openError);
   if (!sink) {
-    prompter.Tell("Can't create file", "Unable to create " + path.string());
+    if (FolderRefusesWriting(path, openError)) {
+      const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+      prompter.Tell("Folder is read-only", "The folder " + folder.string() + " is read-only, so " +
+                                               path.filename().string() + " cannot be saved there safely." +
+                                               "\r\n\r\nUse Save As to save the plan in another folder.");
+    } else {
+      prompter.Tell("Can't create file", "Unable to create " + path.string());
+    }
     return false;
   }
 

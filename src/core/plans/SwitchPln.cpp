@@ -21,7 +21,7 @@ SwitchPlnChoice SwitchPlnChoiceFromButton(int button) {
 
 SwitchPlnChoice AskSwitchPln(Prompter& prompter, const std::string& path) {
   const int button =
-      prompter.Choose(kSwitchPlnCaption, SwitchPlnText(path), {kSwitchCMDCaption, kLoadCMDCaption});
+      prompter.Choose(kSwitchPlnCaption, SwitchPlnText(path), {kSwitchCMDCaption, kLoadCMDCaption, kCancelCMDCaption});
   return SwitchPlnChoiceFromButton(button);
 }
 

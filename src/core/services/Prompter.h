@@ -30,8 +30,9 @@ class Prompter {
   // A message box: heading is the instruction line, text the content.
   virtual Answer Ask(const std::string& heading, const std::string& text, Buttons buttons) = 0;
 
-  // A task dialog with command buttons; answers the index of the chosen button,
-  // or -1 when the dialog was closed without a choice.
+  // A task dialog showing exactly the given command buttons; answers the index of the chosen
+  // button. Esc and the close box choose the last button, so callers put the answer for
+  // "closed" last; -1 means no dialog could be shown.
   virtual int Choose(const std::string& heading, const std::string& text,
                      const std::vector<std::string>& commands) = 0;
 

@@ -44,6 +44,7 @@ enum class TButtonAction {
 struct TToolButtonInfo {
   TToolButton button;
   const char* name;  // the control's name, "LineCMD"
+  const char* hint;  // the button's tool tip, "Draw lines"
   int tool;          // the tool it selects (-1: chosen by a dialog or none)
   TButtonAction action;
   const char* prompt;     // the prompt it shows; nullptr: the tool's default prompt

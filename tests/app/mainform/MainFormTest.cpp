@@ -16,7 +16,7 @@ TEST(MainForm, StartsEmptyWithCaptionStatusAndWindowSize) {
   ASSERT_TRUE(CreateAppFolders(folders));
   TMainForm form(prompter, folders);
   form.show();
-  EXPECT_EQ(form.windowTitle(), QStringLiteral(" Plandera   Unnamed"));
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Plandera"));  // the product name alone until a plan is open
   EXPECT_EQ(form.countText(), QStringLiteral("0 elements"));
   EXPECT_LE(form.width(), 780);
   EXPECT_LE(form.height(), 560);

@@ -46,7 +46,7 @@ class EndToEnd : public ::testing::Test, public MainWindowFixture {
 
 TEST_F(EndToEnd, FirstStartNewDrawSaveAsReopenAndLeave) {
   MakeForm();
-  EXPECT_EQ(form().windowTitle(), QStringLiteral(" Plandera   Unnamed"));
+  EXPECT_EQ(form().windowTitle(), QStringLiteral("Plandera"));
   EXPECT_EQ(form().promptText(), QStringLiteral("No plan loaded.   Start a new plan or load an existing plan"));
 
   // No settings file: "Load on Startup" is 3, the start-up dialog. The first run's last plan is

@@ -4,6 +4,7 @@
 #include "core/files/PlanHeader.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 #include "unit/files/PlanFileTestSupport.h"
 
 namespace plandera {
@@ -59,6 +60,58 @@ TEST_F(PlanFileCommandsTest, SaveBacksUpTheOldFileAndShowsTheNotice) {
   ASSERT_EQ(prompter.shown().size(), 2u);
   EXPECT_EQ(prompter.shown()[0].heading, "Can't save");
   EXPECT_EQ(prompter.shown()[0].text, "unable to save: " + (dir / "Backups" / "house_sav.pln").string());
+}
+
+// A writable plan in a folder that refuses new files (no temporary file beside it): the old
+// file goes to the backups first and the plan is written in place; without a place for that
+// copy the save is refused with a message that names the folder.
+TEST_F(PlanFileCommandsTest, WritablePlanInReadOnlyFolderIsSavedInPlaceAfterABackup) {
+  const fs::path folder = dir / "shared";
+  const fs::path path = folder / "house.pln";
+  fs::create_directories(folder);
+  test::WriteFileBytes(path, {7, 7, 7});
+  plan.FileName = path.string();
+  commands.preferences().backUpPriorToSave = false;  // the copy is made all the same
+  const auto all = fs::perms::all;
+  fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                            fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+  fs::permissions(folder, all & ~(fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write));
+  fs::permissions(dir / "Backups", all);
+
+  auto save = [this] {
+    const SaveResult result = commands.Save(plan);
+    std::string said;
+    for (const auto& shown : prompter.shown()) {
+      said += shown.heading + "|" + shown.text + "\n";
+    }
+    return std::to_string(static_cast<int>(result)) + "\n" + said;
+  };
+  const std::optional<std::string> saved = test::RunUnprivileged(save);
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->substr(0, saved->find('\n')), std::to_string(static_cast<int>(SaveResult::Saved))) << *saved;
+  EXPECT_EQ(test::ReadFileBytes(dir / "Backups" / "house_sav.pln"), (std::vector<uint8_t>{7, 7, 7}));
+  const std::vector<uint8_t> written = test::ReadFileBytes(path);
+  ASSERT_EQ(written.size(), 2u * kRecordSize);
+  EXPECT_TRUE(IsPlanHeader(FromBytes(std::span<const uint8_t>(written).first(kRecordSize))));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "no file left beside it";
+
+  // No place for the copy: nothing is written and the message names the read-only folder.
+  fs::remove(dir / "Backups" / "house_sav.pln");
+  test::WriteFileBytes(path, {7, 7, 7});
+  fs::permissions(dir / "Backups", all & ~(fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write));
+  const std::optional<std::string> refused = test::RunUnprivileged(save);
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(refused->substr(0, refused->find('\n')), std::to_string(static_cast<int>(SaveResult::NotSaved)));
+  EXPECT_NE(refused->find("Folder is read-only|The folder " + folder.string() + " is read-only, so house.pln cannot "
+                          "be saved there safely."),
+            std::string::npos)
+      << *refused;
+  EXPECT_EQ(test::ReadFileBytes(path), (std::vector<uint8_t>{7, 7, 7}));
+  EXPECT_FALSE(fs::exists(dir / "Backups" / "house_sav.pln"));
+  fs::permissions(folder, all);
+  fs::permissions(dir / "Backups", all);
 }
 
 TEST_F(PlanFileCommandsTest, UnnamedPlanRunsSaveAsAndTakesItsNameOnlyAfterSaving) {
