@@ -66,9 +66,10 @@ void BM_Export100kLoad(benchmark::State& state) {
   PlanLoadOptions options;
   options.checkPictures = false;
   options.checkReadOnly = false;
+  const std::filesystem::path& file = BigPlanFile();  // written before the timing starts
   for (auto _ : state) {
     TRecs plan;
-    if (!LoadPlanUnchanged(plan, BigPlanFile(), prompter, options)) {
+    if (!LoadPlanUnchanged(plan, file, prompter, options)) {
       state.SkipWithError("not loaded");
     }
     benchmark::DoNotOptimize(plan.Count());
