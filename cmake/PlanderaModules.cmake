@@ -17,11 +17,11 @@ function(plandera_core_module name)
   set_property(GLOBAL APPEND PROPERTY PLANDERA_CORE_MODULES ${target})
 endfunction()
 
-# plandera_test(<name> LEVEL core|qt|app SOURCES ... LIBS ... [QT])
+# plandera_test(<name> LEVEL core|qt|app|install SOURCES ... LIBS ... [QT] [PROPERTIES <test properties>...])
 # creates a GoogleTest executable registered with CTest under the level's label.
 # QT tests get a main() that makes a QApplication on the offscreen platform.
 function(plandera_test name)
-  cmake_parse_arguments(ARG "QT" "LEVEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "LEVEL" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   if(ARG_QT)
     add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/QtTestMain.cpp)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
@@ -33,7 +33,7 @@ function(plandera_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} plandera_test_support GTest::gtest plandera_options)
   target_compile_definitions(${name} PRIVATE PLANDERA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name}
-    PROPERTIES LABELS ${ARG_LEVEL} ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    PROPERTIES LABELS ${ARG_LEVEL} ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${ARG_PROPERTIES}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

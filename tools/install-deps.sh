@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation python3-ezdxf
   xvfb xauth
+  dpkg-dev file
 )
 
 missing=()

@@ -3,17 +3,23 @@
 // nothing: the difference is the time spent painting pixels (the surface's
 // direct line writer, QPainter for the rest), the remainder is the renderer's
 // own share (record checks, layer look-up, conversions, pen set-up, dispatch).
+// Walls: plans of walls of every pattern beside thin lines, and the Wall tool's band.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <memory>
 #include <random>
 
+#include "core/elements/WallBuilder.h"
+#include "core/elements/WallDrawing.h"
 #include "core/model/ElementTypes.h"
 #include "core/model/Recs.h"
 #include "core/render/DrawPlan.h"
 #include "core/render/Surface.h"
+#include "core/tools/ToolEngine.h"
+#include "core/tools/WallTool.h"
 #include "core/units/DrawingMode.h"
+#include "core/view/ViewState.h"
 #include "qt/surface/QPainterSurface.h"
 
 namespace plandera {
@@ -142,6 +148,113 @@ void BM_DrawPlanOnBitmapThinPens(benchmark::State& state) {
 BENCHMARK(BM_DrawPlanOnBitmapThinPens)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_DrawPlanWithoutPainting)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// --- walls ---------------------------------------------------------------------------------
+
+// Which wall patterns a plan of walls uses.
+enum class WallMix { Mixed, Framing, Solid };
+
+// `walls` walls placed like the shapes above (up to about 60 pixels, 6 inches thick), the five
+// patterns in equal shares (or all framing, or all solid), followed by `lines` thin lines.
+std::unique_ptr<TRecs> MakeWallPlan(int walls, int lines, int zoom, WallMix mix) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> position(0, kBitmap * zoom);
+  std::uniform_int_distribution<int> extent(-30 * zoom, 30 * zoom);
+  const int patterns[] = {1, 2, 3, 4, 5};
+  auto plan = MakePlan(lines, zoom, false);
+  for (int i = 0; i < lines; ++i) {
+    plan->At(i).Rec.Task = dtLine;
+  }
+  TWallSpec spec;
+  for (int i = 0; i < walls; ++i) {
+    TPlnRec rec = BlankRecord();
+    rec.Task = dtWall;
+    rec.Kind = 1;
+    rec.ln.width = 1;
+    rec.ln.Mode = 4;
+    rec.Layer.id = 1;
+    rec.Layer.Lname.SetBytes("Base Layer");
+    rec.BegPt = {position(random), position(random)};
+    rec.EndPt = {rec.BegPt.X + extent(random), rec.BegPt.Y + extent(random)};
+    spec.Style = mix == WallMix::Framing ? 4 : (mix == WallMix::Solid ? 1 : patterns[i % 5]);
+    spec.FillColor = 0x0000FF;
+    SetWallFields(rec, spec, spec.SignedThickness(), zoom, false);
+    plan->Append(std::make_unique<TRecObj>(rec));
+  }
+  return plan;
+}
+
+void DrawWallPlan(benchmark::State& state, int walls, int lines, WallMix mix, bool paint) {
+  const int zoom = DefaultZoom();
+  auto plan = MakeWallPlan(walls, lines, zoom, mix);
+  QImage image(kBitmap, kBitmap, QImage::Format_RGB32);
+  QPainterSurface bitmap(image);
+  NullSurface nothing;
+  TSurface& surface = paint ? static_cast<TSurface&>(bitmap) : nothing;
+  TRenderContext ctx;
+  ctx.Zoom = zoom;
+  ctx.Drawers = &PlanElementDrawers();
+  for (auto _ : state) {
+    DrawPlan(*plan, surface, ctx);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  state.SetItemsProcessed(state.iterations() * (walls + lines));
+}
+
+// The reference: 10,000 thin lines alone.
+void BM_ThinLines(benchmark::State& state) { DrawWallPlan(state, 0, 10000, WallMix::Mixed, true); }
+// 10,000 walls of the five patterns with 10,000 thin lines in the same redraw.
+void BM_WallsMixedWithLines(benchmark::State& state) { DrawWallPlan(state, 10000, 10000, WallMix::Mixed, true); }
+void BM_WallsMixedWithLinesWithoutPainting(benchmark::State& state) {
+  DrawWallPlan(state, 10000, 10000, WallMix::Mixed, false);
+}
+void BM_WallsAllFraming(benchmark::State& state) { DrawWallPlan(state, 10000, 0, WallMix::Framing, true); }
+void BM_WallsAllFramingWithoutPainting(benchmark::State& state) {
+  DrawWallPlan(state, 10000, 0, WallMix::Framing, false);
+}
+void BM_WallsAllSolid(benchmark::State& state) { DrawWallPlan(state, 10000, 0, WallMix::Solid, true); }
+void BM_WallsAllSolidWithoutPainting(benchmark::State& state) {
+  DrawWallPlan(state, 10000, 0, WallMix::Solid, false);
+}
+BENCHMARK(BM_ThinLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WallsMixedWithLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WallsMixedWithLinesWithoutPainting)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WallsAllFraming)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WallsAllFramingWithoutPainting)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WallsAllSolid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WallsAllSolidWithoutPainting)->Unit(benchmark::kMillisecond);
+
+// One pointer move of the Wall tool: the band erased and drawn again on the screen bitmap.
+void BM_WallBandMove(benchmark::State& state) {
+  QImage image(kBitmap, kBitmap, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainterSurface surface(image);
+  TRecs plan;
+  plan.Layers().RegisterName("Base Layer");
+  ViewState view;
+  view.Zoom = DefaultZoom();
+  TToolEnvironment env;
+  env.Plan = &plan;
+  env.Surface = &surface;
+  env.View = &view;
+  TToolEngine engine(env);
+  auto walls = std::make_shared<TNewWalls>([] { return TWallSpec{}; });
+  engine.RegisterTool(kToolWall, std::make_shared<TWallTool>(walls));
+  engine.ToolButtonClick(TToolButton::WallCMD);
+  TPointerEvent press;
+  press.Pixel = {300, 300};
+  engine.Press(press);
+  engine.Release(press);
+  int step = 0;
+  for (auto _ : state) {
+    TPointerEvent move;
+    move.Pixel = {500 + (step % 200), 340 + (step % 97)};
+    engine.Move(move);
+    ++step;
+  }
+  benchmark::DoNotOptimize(image.constBits());
+}
+BENCHMARK(BM_WallBandMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace plandera

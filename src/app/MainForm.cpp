@@ -484,6 +484,9 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+    if (EngineFlipWallSide(*state_->engine)) {
+      return;
+    }
     AdvanceLineStyle();
     return;
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <map>
@@ -34,6 +35,7 @@ class ImageScrollBox;
 class LayerMenuHost;
 class PosixCommandRunner;
 class TLayerForm;
+class TMsgForm;
 class PlanImageWidget;
 class RulerWidget;
 class ScrollNavPanel;
@@ -104,10 +106,21 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void CrossHairsClick();  // F5
   void RulerHairsClick();
   void PreferencesClick();
+  // "Change Wall Settings": the global wall settings dialog.
+  void WallAlterClick();
+  // Commands on the selection, for the selection menu: Change Wall Specs, and Convert This
+  // Line to a Wall (rectangle false) or This Rectangle to a Rectangle of Walls (true).
+  void ChangeWallSpecsClick();
+  void ConvertToWallsClick(bool rectangle);
+  // "&Draw a Dimension between two parallel Walls": the checks, the floating window, tool 38.
+  void DimBetweenWallsClick();
+  // CancelTool closes the floating instruction window.
+  void CloseMessageWindow();
   void StepCursorSpeed(int step);  // IncSpeedCMDClick (+1) / DecSpeedCMDClick (-1)
-  // The first run associates plan files with the program; a failure is ignored.
+  // The first run associates plan files with the program, unless the program's installation gave
+  // the desktop its entry and the plan-file type already; a failure is ignored.
   void AssociatePlanFilesQuietly();
-  // Opens the help page of a topic ("Htmlpgs/<topic>.html") when it exists.
+  // Opens the help page of a topic ("Htmlpgs/<topic>.html", the user's or the shipped one) when it exists.
   void ShowHelp(const QString& topic);
   // Delete Hidden Drawing Elements (false) / Delete Empty Hide Elements (true).
   void PurgeClick(bool emptyHideElements);
@@ -198,6 +211,7 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   OpenPlanCommands commands_;
   std::map<QString, QAction*> actions_;
   std::set<QString> pending_;
+  QPointer<TMsgForm> msgForm_;  // the floating instruction window, while a tool shows it
   QMenu* fileMenu_ = nullptr;
   QMenu* recentMenu_ = nullptr;
   QMenu* windowMenu_ = nullptr;

@@ -7,6 +7,7 @@
 
 #include "cli/ExportFormats.h"
 #include "cli/HeadlessPlan.h"
+#include "core/elements/WallDrawing.h"
 
 namespace plandera {
 namespace {
@@ -23,6 +24,7 @@ bool ExportOne(const ExportRequest& request, const ExportFormat& format, const E
   context.Zoom = request.zoom.value_or(std::max(plan.DrawArea, 1));
   context.BlackAndWhite = request.blackAndWhite;
   context.Mode = units.mode();
+  context.Drawers = &PlanElementDrawers();  // walls draw through the plan's element drawers
 
   QSaveFile file(QString::fromStdString(item.outputPath));
   if (!file.open(QIODevice::WriteOnly) || !format.write(plan, context, file) || !file.commit()) {

@@ -23,6 +23,7 @@
 #include <set>
 
 #include "app/dialogs/ColorSelForm.h"
+#include "app/dialogs/WallSample.h"
 #include "app/panels/NamedCursors.h"
 #include "core/settings/OriginalSettings.h"
 #include "core/settings/PreferenceUnits.h"
@@ -94,51 +95,9 @@ int CodeAt(const int (&codes)[N], int index, int fallback) {
   return index >= 0 && index < static_cast<int>(N) ? codes[index] : fallback;
 }
 
-Qt::BrushStyle WallBrush(int style) {
-  switch (style) {
-    case 1:
-      return Qt::SolidPattern;
-    case 2:
-      return Qt::FDiagPattern;
-    case 3:
-      return Qt::BDiagPattern;
-    case 5:
-      return Qt::DiagCrossPattern;
-    default:
-      return Qt::NoBrush;
-  }
-}
-
-// A horizontal wall across the sample at y = 10, two pixels per setting unit.
+// The sample wall, drawn by the plan's own wall drawing.
 void DrawWallSample(QPainter& painter, QSize size, const WallSettings& wall) {
-  const int left = 10;
-  const int right = size.width() - 10;
-  const int top = 10;
-  const int thickness = 2 * std::abs(wall.Thickness);
-  painter.setBackground(Qt::white);
-  painter.setBackgroundMode(Qt::OpaqueMode);
-  painter.setBrush(QBrush(ToQColor(wall.FillColor), WallBrush(wall.Style)));
-  painter.setPen(QPen(ToQColor(wall.PenColor), 1));
-  painter.drawRect(left, top, right - left, thickness);
-  if (wall.Style == 4) {
-    const int spacing = 2 * std::max(1, wall.FrameSpacing);
-    const int stud = 2 * wall.FrameThickness;
-    painter.setPen(QPen(ToQColor(wall.FillColor), 1));
-    for (int x = left + stud; x < right - spacing; x += spacing) {
-      painter.drawLine(x, top, x, top + thickness);
-      if (x != left + stud) {
-        painter.drawLine(x + stud, top, x + stud, top + thickness);
-      }
-    }
-    painter.drawLine(right - stud, top, right - stud, top + thickness);
-  }
-  if (wall.DrawCenterReferenceLine != 0 && thickness > 2) {
-    painter.setPen(QPen(QColor(0, 255, 0), 1));
-    painter.drawLine(left, top + thickness / 2, right, top + thickness / 2);
-  }
-  painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(ToQColor(wall.PenColor), 1));
-  painter.drawRect(left, top, right - left, thickness);
+  painter.drawImage(0, 0, WallSampleImage(wall, size));
 }
 
 QFont DimensionFont(const DimensionSettings& dim) {
@@ -644,9 +603,9 @@ void TPrefForm::BuildWallsPage() {
   const int maximum = SettingUnitsShown(100, metricMode);
   const int step = SettingUnitsShown(1, metricMode);
   Spin(
-      left, "spWallThickness", QStringLiteral("Wall Thickness:"), 0, maximum, step,
+      left, "spWallThickness", QStringLiteral("Wall Thickness:"), step, maximum, step,
       [metricMode](const TSettings& s) { return SettingUnitsShown(std::abs(s.Walls.Thickness), metricMode); },
-      [metricMode](TSettings& s, int v) { s.Walls.Thickness = SettingUnitsStored(v, metricMode); },
+      [metricMode](TSettings& s, int v) { s.Walls.Thickness = std::max(1, SettingUnitsStored(v, metricMode)); },
       Live::Walls);
   Spin(
       left, "spSpacing", QStringLiteral("Framing Spacing:"), step, maximum, step,

@@ -6,7 +6,10 @@
 
 namespace plandera {
 
-PlanderaApplication::PlanderaApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+PlanderaApplication::PlanderaApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  // Task bars and Wayland compositors match the program's windows to its desktop entry by this name.
+  setDesktopFileName(QStringLiteral("plandera"));
+}
 
 void PlanderaApplication::SetErrorReporter(ErrorLog log, Prompter* prompter) {
   log_ = std::move(log);

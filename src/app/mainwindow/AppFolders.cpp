@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 
+#include "app/mainwindow/InstallLayout.h"
+
 namespace plandera {
 
 namespace fs = std::filesystem;
@@ -37,7 +39,11 @@ AppFolders ResolveAppFolders(const fs::path& programFolder, const std::optional<
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     folders.dataRoot = fs::path(documents.toStdString()) / "QRX";
   }
-  folders.libraryUnderDataRoot = !FolderWritable(programFolder);
+  folders.sharedDataFolder = SharedDataFolder(programFolder);
+  // An installed program's folder is shared by every program of the system ("/usr/bin"): the
+  // user's libraries never go there, even when the user may write to it.
+  const bool installed = !InstalledShareFolder(programFolder).empty();
+  folders.libraryUnderDataRoot = installed || !FolderWritable(programFolder);
   const fs::path libraryBase = folders.libraryUnderDataRoot ? folders.dataRoot : programFolder;
   folders.figuresFolder = libraryBase / "Figures";
   folders.bitmapImagesFolder = libraryBase / "BitmapImages";

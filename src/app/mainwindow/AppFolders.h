@@ -11,16 +11,22 @@ namespace plandera {
 // The folders the program works in, worked out once at start before the main window exists:
 // the program folder, the data root (the documents folder + "QRX/", or the folder
 // PLANDERA_DATA_ROOT / --data-root names) with its sub-folders, and the folders of figures and
-// pictures, which live beside the program unless its folder is read-only (then under the data root).
+// pictures, which live beside the program unless it is installed or its folder is read-only (then
+// under the data root), and the folder of what the program ships (see InstallLayout.h).
 struct AppFolders {
   std::filesystem::path programFolder;
+  std::filesystem::path sharedDataFolder;
   std::filesystem::path dataRoot;
   std::filesystem::path figuresFolder;
   std::filesystem::path bitmapImagesFolder;
-  bool libraryUnderDataRoot = false;  // the program folder is read-only
+  bool libraryUnderDataRoot = false;  // the program is installed or its folder is read-only
 
   std::filesystem::path DataFolder() const { return dataRoot / "Data"; }
   std::filesystem::path HelpPagesFolder() const { return dataRoot / "Htmlpgs"; }
+  // Where help pages are looked for: the user's pages first, then the shipped ones.
+  std::vector<std::filesystem::path> HelpPagesFolders() const {
+    return {HelpPagesFolder(), sharedDataFolder / "Htmlpgs"};
+  }
   // Where files beside the program go when its folder is read-only ("~~RecInfo~.txt").
   std::filesystem::path WritableProgramFolder() const { return libraryUnderDataRoot ? dataRoot : programFolder; }
 };

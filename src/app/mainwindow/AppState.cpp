@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "core/elements/Dimension.h"
 #include "core/elements/PlainBuilders.h"
+#include "core/elements/WallDrawing.h"
+#include "core/model/ElementTypes.h"
 
 namespace plandera {
 
@@ -14,6 +17,19 @@ SurfacePen LineStylePen(int style, ColorRef color) {
                               {1, psDot},   {1, psDashDot}, {1, psDashDotDot}};
   const auto& pen = kPens[std::clamp(style, 0, kLineStyleCount - 1)];
   return SurfacePen{color, pen.width, pen.style, pmCopy};
+}
+
+TWallSpec NewWallSpec(const WallSettings& walls, int unitsPerInch) {
+  TWallSpec spec;
+  spec.Thickness = walls.Thickness;
+  spec.FillColor = walls.FillColor;
+  spec.PenColor = walls.PenColor;
+  spec.Style = walls.Style;
+  spec.FrameThickness = walls.FrameThickness;
+  spec.FrameSpacing = walls.FrameSpacing;
+  spec.SolidOutlines = walls.SolidOutlines;
+  spec.UnitsPerInch = unitsPerInch;
+  return spec;
 }
 
 namespace {
@@ -37,10 +53,15 @@ AppState::AppState(Prompter& prompterIn, AppFolders foldersIn)
       surface(bitmap),
       files(prompterIn, PlanFolders{folders.dataRoot}) {
   RegisterPlainBuilders(builders);
+  newWalls = std::make_shared<TNewWalls>([this] { return NewWallSpec(settings.Walls, units.unitsPerInch()); });
+  builders.Register(dtWall, std::make_shared<TWallBuilder>(newWalls));
+  builders.Register(dtDimension,
+                    std::make_shared<TDimensionBuilder>([this] { return settings.Dimensions.WhichDimensionEnds; }));
+  render.Drawers = &PlanElementDrawers();
   files.SetPathInUse([this](const std::filesystem::path& path) {
     return plans.UsedByOtherPlan(path.string(), plans.CurrentIndex());
   });
-  engine = MakeToolEngine(EngineParts{&surface, &render, &view, &units, &prompter, &builders});
+  engine = MakeToolEngine(EngineParts{&surface, &render, &view, &units, &prompter, &builders, newWalls});
 }
 
 void AppState::SyncRender() {
@@ -51,6 +72,7 @@ void AppState::SyncRender() {
   render.PlanShown = planLoaded();
   render.UserName = settings.General.UserName;
   render.BlackAndWhite = settings.View.BlackAndWhite;
+  render.WallCenterLine = settings.Walls.DrawCenterReferenceLine;
 }
 
 void AppState::SyncEngine() {

@@ -7,6 +7,7 @@
 #include "app/mainwindow/AppFolders.h"
 #include "app/mainwindow/RecentFiles.h"
 #include "core/elements/ElementBuilder.h"
+#include "core/elements/WallBuilder.h"
 #include "core/files/PlanFileCommands.h"
 #include "core/model/SelectedNumList.h"
 #include "core/plans/PRecs.h"
@@ -27,6 +28,8 @@ class Prompter;
 inline constexpr int kLineStyleCount = 7;
 // The plan canvas pen of a line style and colour.
 SurfacePen LineStylePen(int style, ColorRef color);
+// The global wall settings as new walls take them.
+TWallSpec NewWallSpec(const WallSettings& walls, int unitsPerInch);
 
 // Everything the running program keeps, owned by the main window and passed to what needs it:
 // the folders and settings, the drawing units and view, the open plans, the renderer's context,
@@ -50,6 +53,7 @@ struct AppState {
   QImage bitmap;
   QPainterSurface surface;
   TElementBuilders builders;
+  std::shared_ptr<TNewWalls> newWalls;
   EnginePtr engine;
   PlanFileCommands files;
   RecentFiles recent;

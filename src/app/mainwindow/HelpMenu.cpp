@@ -7,7 +7,9 @@
 
 namespace plandera {
 
-void TMainForm::ShowHelp(const QString& topic) { ShowHelpTopic(state_->folders.HelpPagesFolder(), topic, this); }
+void TMainForm::ShowHelp(const QString& topic) {
+  ShowHelpTopic(state_->folders.HelpPagesFolders(), topic, this);
+}
 
 void TMainForm::CalendarClick() {
   CalendarDialog calendar(this);

@@ -8,6 +8,7 @@
 #include "app/dialogs/PrefForm.h"
 #include "app/view/ImageScrollBox.h"
 #include "app/view/ViewNavigation.h"
+#include "app/mainwindow/InstallLayout.h"
 #include "app/mainwindow/LayerMenuHost.h"
 #include "app/view/PlanImageWidget.h"
 #include "app/panels/NamedCursors.h"
@@ -146,7 +147,12 @@ DesktopIntegration& TMainForm::Desktop() {
   return *desktop_;
 }
 
-void TMainForm::AssociatePlanFilesQuietly() { Desktop().AssociatePlanFiles(); }
+void TMainForm::AssociatePlanFilesQuietly() {
+  if (DesktopFilesInstalled(state_->folders.programFolder, DesktopDataFoldersFromEnvironment())) {
+    return;  // the package's own entry already opens plan files
+  }
+  Desktop().AssociatePlanFiles();
+}
 
 void TMainForm::PreferencesClick() {
   AppState& s = *state_;

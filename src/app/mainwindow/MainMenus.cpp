@@ -248,7 +248,8 @@ void TMainForm::BuildOtherMenus() {
   AddPending(autoDraw, QStringLiteral("AutoDimensions1"), QStringLiteral("Dimensions"));
   AddPending(autoDraw, QStringLiteral("AutoBezier1"), QStringLiteral("Bezier Curves"));
   AddPending(autoDraw, QStringLiteral("RectangularWalledArea1"), QStringLiteral("Rectangular Walled Area"));
-  AddPending(autoDraw, QStringLiteral("DimBetweenWalls1"), QStringLiteral("Dimension between Two Parallel Walls"));
+  AddItem(autoDraw, QStringLiteral("DimBetweenWalls1"), QStringLiteral("&Draw a Dimension between two parallel Walls"),
+          [this] { DimBetweenWallsClick(); });
   AddPending(autoDraw, QStringLiteral("Stairs1"), QStringLiteral("Stairs"));
   QMenu* layers = bar->addMenu(QStringLiteral("&Layers"));
   layers->setObjectName(QStringLiteral("ShowLayerMenu1"));

@@ -70,7 +70,7 @@ void TMainForm::BuildToolBars() {
       {"RedoCMD", "Redo last undone element", [this] { RedoClick(); }},
       {"MagnifyCMD", "Magnify area", [this] { MagnifyAreaClick(); }},
       {"PrintCMD", "Print plan", {}},
-      {"WallAlterCMD", "Change Wall Settings", {}},
+      {"WallAlterCMD", "Change Wall Settings", [this] { WallAlterClick(); }},
       {"CloseCMD", "Exit program", [this] { close(); }},
   };
   for (const Button& b : buttons) {

@@ -2,6 +2,8 @@
 
 #include "core/tools/StandardTools.h"
 #include "core/tools/ToolEngine.h"
+#include "core/tools/WallDimensionTool.h"
+#include "core/tools/WallTool.h"
 
 namespace plandera {
 
@@ -17,6 +19,7 @@ EnginePtr MakeToolEngine(const EngineParts& parts) {
   env.Builders = parts.builders;
   EnginePtr engine(new TToolEngine(env));
   RegisterStandardTools(*engine);
+  engine->RegisterTool(kToolWall, std::make_shared<TWallTool>(parts.walls));
   return engine;
 }
 
@@ -82,6 +85,30 @@ bool EngineHasToolOfButton(const TToolEngine& engine, int button) {
     return engine.Handler(kToolClone) != nullptr;
   }
   return info.action == TButtonAction::SelectTool && info.tool >= 0 && engine.Handler(info.tool) != nullptr;
+}
+
+}  // namespace plandera
+
+namespace plandera {
+
+bool EngineFlipWallSide(TToolEngine& engine) {
+  auto* wall = dynamic_cast<TWallTool*>(engine.Handler(kToolWall));
+  if (engine.tool() != kToolWall || wall == nullptr) {
+    return false;
+  }
+  wall->FlipSide(engine);
+  return true;
+}
+
+}  // namespace plandera
+
+namespace plandera {
+
+void SelectWallDimensionTool(TToolEngine& engine, std::function<const TSelectedNumList*()> selection,
+                             std::function<std::optional<TWallDimKind>()> chooseKind) {
+  engine.RegisterTool(kToolWallDimension, std::make_shared<TWallDimensionTool>(
+                                              TWallDimensionHooks{std::move(selection), std::move(chooseKind)}));
+  engine.SetTool(kToolWallDimension);
 }
 
 }  // namespace plandera

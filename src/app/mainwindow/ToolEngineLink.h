@@ -1,15 +1,21 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "core/elements/Wall.h"
 
 namespace plandera {
 
 struct DrawingUnits;
 class Prompter;
 class TElementBuilders;
+class TNewWalls;
 class TPointerWarp;
 class TRecs;
+class TSelectedNumList;
 class TSurface;
 class TToolEngine;
 class TToolHost;
@@ -32,6 +38,7 @@ struct EngineParts {
   const DrawingUnits* units;
   Prompter* prompter;
   const TElementBuilders* builders;
+  std::shared_ptr<TNewWalls> walls;  // the settings of new walls, shared with the wall builder
 };
 
 // The [DRAWING OPTIONS] values the engine follows.
@@ -69,6 +76,13 @@ void SelectNoTool(TToolEngine& engine);
 bool MagnifyToolActive(const TToolEngine& engine);
 // The image menu's "&Cancel … tool" caption of the current tool.
 std::string EngineCancelCaption(const TToolEngine& engine);
+// Space with the Wall tool: new walls go to the other side and the band follows. False (nothing
+// done) when another tool is current.
+bool EngineFlipWallSide(TToolEngine& engine);
+// Chooses the tool of the dimension between two parallel walls (38) with the window's parts:
+// the selection, and the choice window (which also closes the floating instruction window).
+void SelectWallDimensionTool(TToolEngine& engine, std::function<const TSelectedNumList*()> selection,
+                             std::function<std::optional<TWallDimKind>()> chooseKind);
 // Whether the engine has the tool a button selects (its Part may not be built yet).
 bool EngineHasToolOfButton(const TToolEngine& engine, int button);
 

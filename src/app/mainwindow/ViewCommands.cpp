@@ -205,7 +205,10 @@ void TMainForm::NormalViewClick() {
   RefreshMagnifyCaptions();
 }
 
-void TMainForm::ToolCancelled() { RefreshMagnifyCaptions(); }
+void TMainForm::ToolCancelled() {
+  RefreshMagnifyCaptions();
+  CloseMessageWindow();
+}
 
 // The button and the menu item say what a press does now.
 void TMainForm::RefreshMagnifyCaptions() {

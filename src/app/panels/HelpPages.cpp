@@ -76,8 +76,23 @@ std::optional<std::filesystem::path> HelpPagePath(const std::filesystem::path& h
   return std::nullopt;
 }
 
+std::optional<std::filesystem::path> HelpPagePath(const std::vector<std::filesystem::path>& helpFolders,
+                                                  const QString& topic) {
+  for (const std::filesystem::path& folder : helpFolders) {
+    if (std::optional<std::filesystem::path> page = HelpPagePath(folder, topic)) {
+      return page;
+    }
+  }
+  return std::nullopt;
+}
+
 bool ShowHelpTopic(const std::filesystem::path& helpFolder, const QString& topic, QWidget* parent) {
-  const std::optional<std::filesystem::path> page = HelpPagePath(helpFolder, topic);
+  return ShowHelpTopic(std::vector<std::filesystem::path>{helpFolder}, topic, parent);
+}
+
+bool ShowHelpTopic(const std::vector<std::filesystem::path>& helpFolders, const QString& topic,
+                   QWidget* parent) {
+  const std::optional<std::filesystem::path> page = HelpPagePath(helpFolders, topic);
   if (!page) {
     return false;
   }

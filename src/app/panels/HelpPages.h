@@ -3,6 +3,7 @@
 #include <QString>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -18,6 +19,13 @@ std::optional<std::filesystem::path> HelpPagePath(const std::filesystem::path& h
 // "Plandera Help"), creating it on first use; false, with nothing shown, when
 // the topic has no page.
 bool ShowHelpTopic(const std::filesystem::path& helpFolder, const QString& topic, QWidget* parent);
+
+// The same for a topic looked up in several folders in turn (the user's pages before the shipped
+// ones): the first folder with a page of the topic shows it.
+std::optional<std::filesystem::path> HelpPagePath(const std::vector<std::filesystem::path>& helpFolders,
+                                                  const QString& topic);
+bool ShowHelpTopic(const std::vector<std::filesystem::path>& helpFolders, const QString& topic,
+                   QWidget* parent);
 
 // The help window when one is open, else nullptr.
 QWidget* HelpWindow();

@@ -15,8 +15,10 @@ int AddElementFromTool(TRecs& plan, const TElementBuilders& builders, const TAdd
   TPlnRec& rec = obj->Rec;
   rec.Task = static_cast<uint8_t>(request.type);
   rec.Kind = 1;
-  rec.BegPt = ScreenToPlan(request.input.anchor, request.input.view);
-  rec.EndPt = ScreenToPlan(request.input.end, request.input.view);
+  rec.BegPt =
+      request.planEnds ? request.planEnds->first : ScreenToPlan(request.input.anchor, request.input.view);
+  rec.EndPt =
+      request.planEnds ? request.planEnds->second : ScreenToPlan(request.input.end, request.input.view);
   rec.ln.width = request.pen.width;
   rec.ln.Style = request.pen.style;
   rec.ln.color = request.pen.color;

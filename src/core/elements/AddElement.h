@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "core/elements/ElementBuilder.h"
 #include "core/model/Recs.h"
@@ -22,6 +24,9 @@ struct TAddRequest {
   int32_t brushColor = 0;
   bool cloneToolActive = false;  // the clone tool adds through RepeatLastElement instead
   bool plotting = false;         // the metes-and-bounds plotter is adding elements
+  // Ends already in plan units (a dimension between two walls ends on their faces); when
+  // set they are BegPt and EndPt instead of the converted anchor and end.
+  std::optional<std::pair<TPoint32, TPoint32>> planEnds;
 };
 
 // The common path of every drawing tool: builds the record (common fields,

@@ -11,13 +11,15 @@ namespace plandera {
 
 // The gesture a drawing tool hands over: the anchor (where it began) and the
 // end point in bitmap pixels, the further points of multi-point tools
-// (polygon vertices, in order, the first included), and the view they were
-// given in.
+// (polygon vertices, in order, the first included), the view they were
+// given in, and whether Ctrl was held on the click that stored the element
+// (walls, rectangles, patterns and hide areas build spacing 24 for 16 then).
 struct TBuildInput {
   TPoint32 anchor{0, 0};
   TPoint32 end{0, 0};
   std::vector<TPoint32> points;
   TViewParams view;
+  bool ctrl = false;
 };
 
 // Fills the fields of one element type into a new record whose common fields

@@ -49,6 +49,8 @@ struct TRenderContext {
   bool HideText = false;
   bool HideDimensions = false;
   bool HidePictures = false;
+  // [WALL SETTINGS] "Draw Center Reference Line": 0 never, 1 always, 2 on the screen only.
+  int WallCenterLine = 0;
 
   // The view: plan units per bitmap pixel (below 1 counts as 1) and the view
   // origin of a magnified view, bitmap pixels ((0, 0) otherwise).

@@ -44,6 +44,8 @@ bool WriteTextFile(const std::filesystem::path& path, const std::string& text) {
   return !error && ReplaceFileContents(path, text);
 }
 
+// The globs weigh more than the default 50 of the shared database's other "*.pln" type (a
+// spreadsheet format), which would otherwise be as likely to win.
 std::string MimePackage() {
   return std::string(
              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -52,8 +54,8 @@ std::string MimePackage() {
          kPlanMimeType +
          "\">\n"
          "    <comment>Plandera plan</comment>\n"
-         "    <glob pattern=\"*.pln\"/>\n"
-         "    <glob pattern=\"*.PLN\"/>\n"
+         "    <glob pattern=\"*.pln\" weight=\"60\"/>\n"
+         "    <glob pattern=\"*.PLN\" weight=\"60\"/>\n"
          "  </mime-type>\n"
          "</mime-info>\n";
 }

@@ -128,7 +128,7 @@ const std::vector<SettingKey>& KeyTable() {
         Bool(view, "Status Bar", G::ViewBars, SETTING(View.StatusBar)),
         Bool(view, "Line Style Bar", G::ViewBars, SETTING(View.LineStyleBar)),
 
-        Int(wall, "Thickness", G::Walls, SETTING(Walls.Thickness), 0, 100),
+        Int(wall, "Thickness", G::Walls, SETTING(Walls.Thickness), 1, 100),
         Colour(wall, "Fill Color", G::Walls, SETTING(Walls.FillColor)),
         Colour(wall, "Pen Color", G::Walls, SETTING(Walls.PenColor)),
         Int(wall, "Style", G::Walls, SETTING(Walls.Style), 1, 5),

@@ -194,17 +194,20 @@ void TToolEngine::MoveBand(PixelPoint p) {
 
 // --- storing and drawing --------------------------------------------------------------------
 
-int TToolEngine::Store(const std::vector<PixelPoint>& points) {
+int TToolEngine::Store(const StoreRequest& store) {
   if (env_.Plan == nullptr || env_.Builders == nullptr) {
     return -1;
   }
+  const std::vector<PixelPoint>& points = store.points;
   TAddRequest request;
-  request.type = tool_;
+  request.type = store.type;
+  request.planEnds = store.planEnds;
   request.input.anchor = TPoint32{anchor_.x, anchor_.y};
   request.input.end = TPoint32{current_.x, current_.y};
   for (PixelPoint p : points) {
     request.input.points.push_back(TPoint32{p.x, p.y});
   }
+  request.input.ctrl = store.ctrl;
   request.input.view.zoom = zoom();
   request.input.view.offset = TPoint32{origin().x, origin().y};
   if (env_.Surface != nullptr) {
@@ -219,12 +222,16 @@ int TToolEngine::Store(const std::vector<PixelPoint>& points) {
   return index;
 }
 
-int TToolEngine::Commit() {
-  return Store({});
+int TToolEngine::Commit(const TShiftState& state) {
+  return Store({tool_, {}, state.Ctrl, std::nullopt});
 }
 
 int TToolEngine::CommitPoints(const std::vector<PixelPoint>& points) {
-  return Store(points);
+  return Store({tool_, points, false, std::nullopt});
+}
+
+int TToolEngine::CommitPlanEnds(int type, TPoint32 begin, TPoint32 end) {
+  return Store({type, {}, false, std::pair{begin, end}});
 }
 
 void TToolEngine::ElementAdded() {

@@ -4,8 +4,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/model/PlnRec.h"
 #include "core/render/PixelGeometry.h"
 #include "core/tools/Marks.h"
 #include "core/tools/Readouts.h"
@@ -102,9 +104,13 @@ class TToolEngine {
   void EraseBand();
   void MoveBand(PixelPoint p);
   // Adds one element of the current tool from anchor and current point; its index or -1.
-  int Commit();
+  // The state held on the storing click goes to the builder (Ctrl: framing spacing 24).
+  int Commit(const TShiftState& state = {});
   // Adds one element of the current tool from points (multi-point tools); its index or -1.
   int CommitPoints(const std::vector<PixelPoint>& points);
+  // Adds one element of a type whose ends are already plan units (the dimension between two
+  // walls); its index or -1.
+  int CommitPlanEnds(int type, TPoint32 begin, TPoint32 end);
   bool DrawLast();
   void WarpCursor(PixelPoint p);
   void BeginAt(PixelPoint p, const TShiftState& state);
@@ -178,7 +184,13 @@ class TToolEngine {
   bool SnapsNow() const;
   std::shared_ptr<TToolHandler> HandlerPtr(int code) const;
   void DrawBandAt(const DrawnBand& band);
-  int Store(const std::vector<PixelPoint>& points);
+  struct StoreRequest {
+    int type;
+    std::vector<PixelPoint> points;
+    bool ctrl = false;
+    std::optional<std::pair<TPoint32, TPoint32>> planEnds;
+  };
+  int Store(const StoreRequest& store);
   // A conventional right press: the hidden items, the end of a drag, or the selection menu of
   // an element hit; nothing when the press goes on to the tool.
   std::optional<TPressResult> RightPressConventional(const TPointerEvent& event);

@@ -165,8 +165,12 @@ bool QPainterSurface::PrepareCopy() {
 void QPainterSurface::ApplyBrush(TPenMode mode) {
   // Only hatches with open gaps depend on the mode they are drawn in.
   if (brushDirty_ || (brushMode_ != mode && HasOpenGaps(Brush(), BackgroundMode()))) {
-    qbrush_ = ToQBrush(Brush(), TextColor(), BackgroundColor(), BackgroundMode(), mode);
-    painter_.setBrush(qbrush_);
+    const BrushSource source{Brush(), TextColor(), BackgroundColor(), BackgroundMode(), mode};
+    if (source != brushSource_) {
+      qbrush_ = ToQBrush(Brush(), TextColor(), BackgroundColor(), BackgroundMode(), mode);
+      painter_.setBrush(qbrush_);
+      brushSource_ = source;
+    }
     brushDirty_ = false;
     brushMode_ = mode;
   }
@@ -212,9 +216,24 @@ void QPainterSurface::DoPolygon(std::span<const PixelPoint> points) {
   if (unfilled && DrawsDirectly() && direct_.Outline(Pen(), ToDevice({0, 0}), points, true)) {
     return;
   }
-  if (PrepareShape()) {
-    painter_.drawPolygon(ToQPoints(points), static_cast<int>(points.size()), Qt::OddEvenFill);
+  if (!PrepareShape()) {
+    return;
   }
+  // A filled shape drawn with a copy pen: the painter fills it without a pen and the outline
+  // goes straight into the bitmap, which is what the painter's stroke would give, and faster.
+  if (!unfilled && Pen().mode == pmCopy && Pen().style != psClear && DrawsDirectly()) {
+    painter_.setPen(Qt::NoPen);
+    painter_.drawPolygon(ToQPoints(points), static_cast<int>(points.size()), Qt::OddEvenFill);
+    painter_.setPen(qpen_);
+    if (direct_.Outline(Pen(), ToDevice({0, 0}), points, true)) {
+      return;
+    }
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawPolygon(ToQPoints(points), static_cast<int>(points.size()), Qt::OddEvenFill);
+    painter_.setBrush(qbrush_);
+    return;
+  }
+  painter_.drawPolygon(ToQPoints(points), static_cast<int>(points.size()), Qt::OddEvenFill);
 }
 
 void QPainterSurface::DoRectangle(const PixelRect& box) {

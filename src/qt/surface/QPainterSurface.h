@@ -100,6 +100,17 @@ class QPainterSurface final : public TSurface {
   QPen qpen_;
   QBrush qbrush_;
   TPenMode brushMode_ = pmCopy;
+  // What the painter's brush was made from: an element drawing restores the same brush after
+  // every element, and a brush made again from the same values is not given to the painter again.
+  struct BrushSource {
+    SurfaceBrush brush;
+    ColorRef text = 0;
+    ColorRef background = 0;
+    TBackgroundMode backgroundMode = bkOpaque;
+    TPenMode mode = pmCopy;
+    friend bool operator==(const BrushSource&, const BrushSource&) = default;
+  };
+  std::optional<BrushSource> brushSource_;
   bool clipEmpty_ = false;
   QPainter::CompositionMode composition_ = QPainter::CompositionMode_SourceOver;
   std::vector<QPoint> scratch_;

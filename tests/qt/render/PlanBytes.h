@@ -35,6 +35,8 @@ class RecordBytes {
   // pts[i] at 58 + 8 i; numpts at 322.
   RecordBytes& Pt(int i, int32_t x, int32_t y) { return Int(58 + 8 * i, x).Int(62 + 8 * i, y); }
   RecordBytes& NumPts(uint8_t n) { return Byte(322, n); }
+  // Fill.color at 49, Fill.Index at 53.
+  RecordBytes& Fill(int32_t color, int32_t index) { return Int(49, color).Int(53, index); }
   // A rectangle's corners relative to BegPt: (0,0), (w,0), (w,h), (0,h).
   // EndPt wraps around as a 32-bit field would when a wild record overflows it.
   RecordBytes& Corners(int32_t x, int32_t y, int32_t w, int32_t h) {

@@ -152,8 +152,8 @@ TEST(DesktopIntegration, AssociationInstallsTheTypeAndKeepsOtherDefaults) {
 
   std::string mime = test::ReadText(f.home / ".local/share/mime/packages/plandera.xml");
   EXPECT_NE(mime.find("<mime-type type=\"application/x-plandera-plan\">"), std::string::npos);
-  EXPECT_NE(mime.find("<glob pattern=\"*.pln\"/>"), std::string::npos);
-  EXPECT_NE(mime.find("<glob pattern=\"*.PLN\"/>"), std::string::npos);
+  EXPECT_NE(mime.find("<glob pattern=\"*.pln\" weight=\"60\"/>"), std::string::npos);
+  EXPECT_NE(mime.find("<glob pattern=\"*.PLN\" weight=\"60\"/>"), std::string::npos);
   std::string entry = test::ReadText(f.home / ".local/share/applications/plandera-plans.desktop");
   EXPECT_NE(entry.find("Exec=\"/opt/plandera/plandera\" %f\n"), std::string::npos);
   EXPECT_NE(entry.find("NoDisplay=true\n"), std::string::npos);

@@ -223,6 +223,17 @@ TEST(SettingsFile, BadValuesFallBackKeyByKey) {
   }
 }
 
+TEST(SettingsFile, AWallThicknessBelowOneSettingUnitGivesTheDefault) {
+  test::TempDir dir;
+  for (const char* value : {"0", "-6", "101"}) {
+    test::WriteText(dir / "walls.ini", std::string("[WALL SETTINGS]\nThickness=") + value + "\n");
+    SettingsFile file(dir / "walls.ini");
+    TSettings settings = BuiltIn(dir);  // read at start-up over the built-in 6
+    file.ReadAll(settings);
+    EXPECT_EQ(settings.Walls.Thickness, 6) << value;
+  }
+}
+
 TEST(SettingsFile, AnEmptyOrGarbageFileGivesTheDefaults) {
   test::TempDir dir;
   for (const std::string& body :

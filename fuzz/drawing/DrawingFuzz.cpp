@@ -1,0 +1,50 @@
+// Fuzz target for drawing: the bytes become 323-byte element records (the last one
+// padded with zeros), each drawn with DrawElement on the recording surface at a few
+// zooms, highlighted and as a rubber band, in black and white, and while printing.
+// Whatever a plan file holds must draw without overflow, hang or crash.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "core/elements/WallDrawing.h"
+#include "core/model/PlnRec.h"
+#include "core/render/DrawElement.h"
+#include "core/render/RecordingSurface.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace plandera;
+  constexpr size_t kMaxRecords = 16;
+  constexpr size_t kSize = kRecordSize;
+  const size_t count = std::min(kMaxRecords, (size + kSize - 1) / kSize);
+  struct Setting {
+    int zoom;
+    bool printing;
+    bool blackAndWhite;
+    int centreLine;
+  };
+  static constexpr Setting kSettings[] = {{1, false, false, 1},
+                                          {32, false, true, 2},
+                                          {1024, false, false, 2},
+                                          {8, true, false, 2},
+                                          {1, true, true, 1}};
+  for (size_t i = 0; i < count; ++i) {
+    TPlnRec rec = BlankRecord();
+    const size_t offset = i * kSize;
+    std::memcpy(&rec, data + offset, std::min(kSize, size - offset));
+    for (const Setting& setting : kSettings) {
+      RecordingSurface surface;
+      TRenderContext ctx;
+      ctx.Drawers = &PlanElementDrawers();
+      ctx.Zoom = setting.zoom;
+      ctx.Printing = setting.printing;
+      ctx.PrintFactorX = setting.printing ? 6.25f : 1.0f;
+      ctx.PrintFactorY = setting.printing ? 6.5f : 1.0f;
+      ctx.BlackAndWhite = setting.blackAndWhite;
+      ctx.WallCenterLine = setting.centreLine;
+      ctx.Mode = (rec.Task & 1) != 0 ? DrawingMode::Metric : DrawingMode::Usa;
+      TPlnRec drawn = rec;
+      DrawElement(drawn, surface, (i & 1) != 0, (i & 2) != 0, ctx);
+    }
+  }
+  return 0;
+}
