@@ -68,10 +68,10 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   // The colour selection of the drawing-colour button (-1: nothing chosen); replaceable by tests.
   std::function<int()> chooseColour;
 
-  // Start-up loading: a plan named on the command line (containing ".PLN"), else the
-  // "Load on Startup" choice (the start-up dialog when 3). Answers false when the start-up
-  // dialog was closed without a choice (the program ends).
-  bool RunStartupLoading(const QStringList& arguments);
+  // Start-up loading: the plan named on the command line (the file arguments joined, when
+  // they contain ".PLN"), else the "Load on Startup" choice (the start-up dialog when 3).
+  // Answers false when the start-up dialog was closed without a choice (the program ends).
+  bool RunStartupLoading(const QString& planArgument);
 
   // The commands of the menus and buttons.
   void NewClick();

@@ -1,24 +1,28 @@
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QPointer>
-#include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <string>
+#include <vector>
 
-#include "app/ExportPngCommand.h"
 #include "app/MainForm.h"
 #include "app/errors/PlanderaApplication.h"
-#include "app/panels/SplashWindow.h"
 #include "app/mainwindow/AppFolders.h"
 #include "app/mainwindow/SingleInstance.h"
+#include "app/panels/SplashWindow.h"
 #include "cli/CommandLine.h"
+#include "cli/CommandLineParser.h"
 #include "core/files/RemovableMedia.h"
 #include "core/settings/Settings.h"
 #include "qt/QtPrompter.h"
 
 // The glyphs live in the application library's resource, which a static library must register.
-static void InitIconResources() { Q_INIT_RESOURCE(icons); }
+static void InitIconResources() {
+  Q_INIT_RESOURCE(icons);
+}
 
 namespace {
 
@@ -41,7 +45,7 @@ namespace {
 
 // The program's start, in order: one instance, the backup-folder refusal, the folders, the
 // update and read-only-media notices, the main window and the start-up loading.
-int RunProgram() {
+int RunProgram(const GuiStart& start) {
   QtPrompter prompter;
   // The built-in support contact until the settings file is read, then the stored one.
   prompter.SetSupportFooter(QString::fromStdString(TSettings{}.General.SupportContact));
@@ -52,11 +56,11 @@ int RunProgram() {
   }
   const std::filesystem::path programFolder = QApplication::applicationDirPath().toStdString();
   if (RunsFromLastVersionFolder(programFolder)) {
-    prompter.Tell("This program cannot be run from a backup folder.\r\nCopy it into the Plandera folder first.", "");
+    prompter.Tell(
+        "This program cannot be run from a backup folder.\r\nCopy it into the Plandera folder first.", "");
     return 3;
   }
-  const QStringList arguments = QApplication::arguments();
-  AppFolders folders = ResolveAppFolders(programFolder, DataRootArgument(arguments));
+  AppFolders folders = ResolveAppFolders(programFolder, start.dataRoot);
   if (!CreateAppFolders(folders)) {
     prompter.Tell("Can't create the data folder", folders.dataRoot.string());
     return 1;
@@ -70,13 +74,14 @@ int RunProgram() {
     ErrorLog log;
     ~ReporterReset() { app->SetErrorReporter(log, nullptr); }
   } reporterReset{application, ErrorLog(folders.dataRoot / ErrorLog::kFileName)};
-  if (arguments.size() == 3 && arguments[1].compare(QStringLiteral("UPDATED"), Qt::CaseInsensitive) == 0) {
-    prompter.Tell("Updated", "Plandera has been updated to version " + arguments[2].toStdString());
+  if (start.updatedVersion) {
+    prompter.Tell("Updated", "Plandera has been updated to version " + *start.updatedVersion);
   }
   if (ReadOnlyMediaMountPoint(folders.dataRoot)) {
-    prompter.Tell("Can't run from CD",
-                  "If you are running Plandera from a CD-ROM drive, without special CD writing software, Please "
-                  "re-install  to your hard drive.\r\n\r\nPlandera can't write to its files on a CD-ROM.");
+    prompter.Tell(
+        "Can't run from CD",
+        "If you are running Plandera from a CD-ROM drive, without special CD writing software, Please "
+        "re-install  to your hard drive.\r\n\r\nPlandera can't write to its files on a CD-ROM.");
   }
   // The splash window shows while the main window is made; showing the main window closes it.
   QPointer<SplashWindow> splash = SplashWindow::ShowSplash();
@@ -90,7 +95,7 @@ int RunProgram() {
   if (splash != nullptr) {
     splash->close();
   }
-  if (!form.RunStartupLoading(arguments)) {
+  if (!form.RunStartupLoading(QString::fromStdString(start.planArgument))) {
     return 0;
   }
   return QApplication::exec();
@@ -100,20 +105,24 @@ int RunProgram() {
 }  // namespace plandera
 
 int main(int argc, char* argv[]) {
-  // Headless commands (--record-info …) run without a display and end the program.
-  if (int code = plandera::RunCommandLine(argc, argv, std::cout, std::cerr); code >= 0) {
-    return code;
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) {
+    args.emplace_back(argv[i] != nullptr ? argv[i] : "");
   }
-  // --export-png draws a plan into a picture file, also without a display.
-  if (int code = plandera::RunExportPngCommand(argc, argv, std::cout, std::cerr); code >= 0) {
-    return code;
+  // Help, version and the headless commands (--record-info, --export …) need no display and
+  // end the program here.
+  const plandera::CommandLineRequest request = plandera::ParseCommandLine(args);
+  const auto* start = std::get_if<plandera::GuiStart>(&request);
+  if (start == nullptr) {
+    return plandera::RunHeadlessCommand(request, std::cout, std::cerr);
   }
   if (!HasDisplay()) {
     std::fprintf(stderr,
                  "Plandera needs a display, and none was found (DISPLAY and WAYLAND_DISPLAY are empty).\n"
                  "On a machine without a screen, run it under a virtual display:\n"
-                 "    xvfb-run -a %s\n",
-                 argv[0]);
+                 "    xvfb-run -a %s\n"
+                 "The commands need none: see '%s --help'.\n",
+                 argv[0], argv[0]);
     return 1;
   }
   plandera::PlanderaApplication app(argc, argv);
@@ -121,5 +130,5 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(QStringLiteral(PLANDERA_VERSION));
   InitIconResources();
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/Plandera.svg")));
-  return plandera::RunProgram();
+  return plandera::RunProgram(*start);
 }

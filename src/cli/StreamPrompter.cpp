@@ -2,25 +2,38 @@
 
 namespace plandera {
 
-std::string ToTerminalLines(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-      continue;
+namespace {
+
+// Adds the non-empty lines of text to line, each after ": " unless line is still empty.
+void AppendLines(std::string& line, const std::string& text) {
+  size_t begin = 0;
+  while (begin <= text.size()) {
+    size_t end = text.find('\n', begin);
+    if (end == std::string::npos) {
+      end = text.size();
     }
-    out += text[i];
+    std::string part = text.substr(begin, end - begin);
+    if (!part.empty() && part.back() == '\r') {
+      part.pop_back();
+    }
+    if (!part.empty()) {
+      line += line.empty() ? part : ": " + part;
+    }
+    begin = end + 1;
   }
-  return out;
+}
+
+}  // namespace
+
+std::string OneLineMessage(const std::string& heading, const std::string& text) {
+  std::string line;
+  AppendLines(line, heading);
+  AppendLines(line, text);
+  return line;
 }
 
 void StreamPrompter::Write(const std::string& heading, const std::string& text) {
-  if (!heading.empty()) {
-    out_ << ToTerminalLines(heading) << '\n';
-  }
-  if (!text.empty()) {
-    out_ << ToTerminalLines(text) << '\n';
-  }
+  out_ << prefix_ << OneLineMessage(heading, text) << '\n';
 }
 
 Answer StreamPrompter::Ask(const std::string& heading, const std::string& text, Buttons buttons) {

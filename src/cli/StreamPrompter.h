@@ -1,17 +1,19 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "core/services/Prompter.h"
 
 namespace plandera {
 
-// The prompter of headless commands: notices are written to a stream (the heading, then the
-// text), questions get the answer that changes nothing (Cancel, No, Ignore, or no choice)
-// and file choosers are cancelled.
+// The prompter of headless commands: each notice is written to a stream as one line (the
+// prefix, then the heading and the lines of the text joined by ": "), questions get the answer
+// that changes nothing (Cancel, No, Ignore, or no choice) and file choosers are cancelled.
 class StreamPrompter : public Prompter {
  public:
-  explicit StreamPrompter(std::ostream& out) : out_(out) {}
+  explicit StreamPrompter(std::ostream& out, std::string prefix = {})
+      : out_(out), prefix_(std::move(prefix)) {}
 
   Answer Ask(const std::string& heading, const std::string& text, Buttons buttons) override;
   int Choose(const std::string& heading, const std::string& text,
@@ -26,9 +28,11 @@ class StreamPrompter : public Prompter {
   void Write(const std::string& heading, const std::string& text);
 
   std::ostream& out_;
+  std::string prefix_;
 };
 
-// Message texts use "\r\n" line breaks; a terminal wants "\n".
-std::string ToTerminalLines(const std::string& text);
+// A message's heading and text as one line: their non-empty lines ("\r\n" or "\n" breaks)
+// joined by ": ".
+std::string OneLineMessage(const std::string& heading, const std::string& text);
 
 }  // namespace plandera

@@ -1,7 +1,6 @@
 #include "app/mainwindow/AppFolders.h"
 
 #include <QStandardPaths>
-#include <QStringList>
 #include <algorithm>
 #include <cctype>
 #include <system_error>
@@ -19,19 +18,6 @@ const std::vector<std::string>& PictureCategoryFolders() {
                                                     "kitchen", "misc",   "people",     "recreation", "sofas",
                                                     "tables",  "tools-equip", "utility", "windows",  "yard"};
   return kFolders;
-}
-
-std::optional<std::string> DataRootArgument(const QStringList& arguments) {
-  for (qsizetype i = 0; i < arguments.size(); ++i) {
-    const QString& arg = arguments[i];
-    if (arg == QStringLiteral("--data-root") && i + 1 < arguments.size()) {
-      return arguments[i + 1].toStdString();
-    }
-    if (arg.startsWith(QStringLiteral("--data-root="))) {
-      return arg.mid(12).toStdString();
-    }
-  }
-  return std::nullopt;
 }
 
 namespace {

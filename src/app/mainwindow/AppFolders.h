@@ -34,9 +34,6 @@ struct AppFolders {
 // The picture category folders made inside "BitmapImages/".
 const std::vector<std::string>& PictureCategoryFolders();
 
-// "--data-root DIR" from the program's arguments, if given.
-std::optional<std::string> DataRootArgument(const QStringList& arguments);
-
 // Works the folders out: an explicit root (argument) wins over PLANDERA_DATA_ROOT, which wins over
 // the documents folder + "QRX/".
 AppFolders ResolveAppFolders(const std::filesystem::path& programFolder, const std::optional<std::string>& explicitRoot);

@@ -11,21 +11,10 @@ namespace plandera {
 
 namespace {
 
-// The plan named on the command line: the arguments after the program, quotes removed, trimmed,
-// taken only when it contains ".PLN" in any case. Options of the program itself are skipped.
-QString CommandLinePlan(const QStringList& arguments) {
-  QStringList words;
-  for (qsizetype i = 1; i < arguments.size(); ++i) {
-    if (arguments[i] == QStringLiteral("--data-root")) {
-      ++i;
-      continue;
-    }
-    if (arguments[i].startsWith(QStringLiteral("--"))) {
-      continue;
-    }
-    words << arguments[i];
-  }
-  QString plan = words.join(QLatin1Char(' ')).remove(QLatin1Char('"')).trimmed();
+// The plan named on the command line: its file arguments joined, quotes removed, trimmed,
+// taken only when it contains ".PLN" in any case.
+QString CommandLinePlan(const QString& planArgument) {
+  QString plan = QString(planArgument).remove(QLatin1Char('"')).trimmed();
   return plan.contains(QStringLiteral(".PLN"), Qt::CaseInsensitive) ? plan : QString();
 }
 
@@ -37,12 +26,12 @@ bool TMainForm::IsSamplePlan(const std::string& path) const {
   return std::filesystem::equivalent(path, sample, ec) && !ec;
 }
 
-bool TMainForm::RunStartupLoading(const QStringList& arguments) {
+bool TMainForm::RunStartupLoading(const QString& planArgument) {
   AppState& s = *state_;
   if (s.firstRun) {
     EnsureSamplePlan(s.folders.DataFolder() / "Startup.Pln", s.prompter);
   }
-  const QString named = CommandLinePlan(arguments);
+  const QString named = CommandLinePlan(planArgument);
   if (!named.isEmpty() && QFileInfo::exists(named)) {
     OpenPath(QFileInfo(named).absoluteFilePath().toStdString());
     return true;
@@ -66,10 +55,13 @@ bool TMainForm::RunStartupLoading(const QStringList& arguments) {
     default:
       break;
   }
-  TStartupForm form(s.prompter, last, [this] {
-    state_->settings.General.LoadOnStartup = 2;
-    SaveSettingsGroup(SettingsGroup::General);
-  }, this);
+  TStartupForm form(
+      s.prompter, last,
+      [this] {
+        state_->settings.General.LoadOnStartup = 2;
+        SaveSettingsGroup(SettingsGroup::General);
+      },
+      this);
   form.exec();
   switch (form.choice()) {
     case TStartupForm::Choice::NewPlan:

@@ -63,7 +63,7 @@ TEST_F(EndToEnd, FirstStartNewDrawSaveAsReopenAndLeave) {
           size->okCMD()->click();
         }
       },
-      [&] { ASSERT_TRUE(form().RunStartupLoading({QStringLiteral("plandera")})); });
+      [&] { ASSERT_TRUE(form().RunStartupLoading(QString())); });
   EXPECT_TRUE(std::filesystem::exists(folders.DataFolder() / "Startup.Pln"));
   EXPECT_TRUE(recentShown);
   EXPECT_EQ(recentCaption, QStringLiteral("Open:  \"startup.pln\""));
@@ -234,7 +234,7 @@ TEST_F(EndToEnd, DontShowTheStartupDialogAgain) {
           startup->reject();
         }
       },
-      [&] { EXPECT_FALSE(form().RunStartupLoading({QStringLiteral("plandera")})) << "closing the dialog ends"; });
+      [&] { EXPECT_FALSE(form().RunStartupLoading(QString())) << "closing the dialog ends"; });
   EXPECT_TRUE(firstUnchecked);
   EXPECT_EQ(prompter.last().heading, "Startup Dialog");
   EXPECT_EQ(form().state().settings.General.LoadOnStartup, 2);

@@ -59,12 +59,6 @@ TEST(AppFoldersTest, ExplicitRootWinsOverTheEnvironmentAndSubFoldersAreMade) {
   EXPECT_EQ(PictureCategoryFolders().size(), 15u);
 }
 
-TEST(AppFoldersTest, DataRootArgumentInBothForms) {
-  EXPECT_EQ(DataRootArgument({"plandera", "--data-root", "/x"}), "/x");
-  EXPECT_EQ(DataRootArgument({"plandera", "--data-root=/y", "a.pln"}), "/y");
-  EXPECT_EQ(DataRootArgument({"plandera", "--data-root"}), std::nullopt);
-}
-
 TEST(AppFoldersTest, LastVersionFolderWithoutDataIsRefused) {
   TempDir dir;
   const std::filesystem::path backup = dir / "old" / "LastVer";

@@ -108,7 +108,7 @@ TEST_F(TrialFixes, PlanInReadOnlyFolderIsSavedFromTheWindow) {
 TEST_F(TrialFixes, LoadLastPlanShowsTheSamplePlanInItsZoomOutView) {
   MakeForm();  // the first run: the last plan is the data folder's sample plan
   form().state().settings.General.LoadOnStartup = 0;
-  ASSERT_TRUE(form().RunStartupLoading({QStringLiteral("plandera")}));
+  ASSERT_TRUE(form().RunStartupLoading(QString()));
   ASSERT_TRUE(form().state().planLoaded());
   EXPECT_TRUE(form().state().view.atZoomOut());
 }

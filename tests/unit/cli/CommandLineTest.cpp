@@ -2,7 +2,8 @@
 
 #include <sstream>
 
-#include "cli/CommandLine.h"
+#include "cli/RecordInfo.h"
+#include "cli/StreamPrompter.h"
 #include "core/files/PlanHeader.h"
 #include "support/TempDir.h"
 #include "unit/files/PlanFileTestSupport.h"
@@ -19,10 +20,10 @@ struct CliRun {
   std::string err;
 };
 
-CliRun RunWith(const std::vector<std::string>& args) {
+CliRun RecordInfoOf(const std::filesystem::path& path) {
   std::ostringstream out;
   std::ostringstream err;
-  int code = RunCommandLine(args, out, err);
+  int code = RecordInfo(path.string(), out, err);
   return {code, out.str(), err.str()};
 }
 
@@ -38,16 +39,15 @@ std::filesystem::path WritePlan(const TempDir& dir, uint8_t metricMode, int32_t 
   return path;
 }
 
-TEST(CommandLineTest, OtherArgumentsAreNoCommand) {
-  for (const std::vector<std::string>& args :
-       std::vector<std::vector<std::string>>{{}, {"/home/ann/house.pln"}, {"--data-root", "/tmp/x"}}) {
-    EXPECT_EQ(RunWith(args).code, -1);
-  }
-  const char* argv[] = {"plandera", "--record-info"};
-  std::ostringstream out, err;
-  EXPECT_EQ(RunCommandLine(2, argv, out, err), 2);
-  EXPECT_EQ(err.str(), "usage: plandera --record-info FILE.pln\n");
-  EXPECT_EQ(RunWith({"--record-info", "a.pln", "b.pln"}).code, 2);
+TEST(CommandLineTest, MessagesBecomeOneLine) {
+  EXPECT_EQ(OneLineMessage("File not found", "Trying to load /a b.pln\r\n\r\nFile doesn't exist."),
+            "File not found: Trying to load /a b.pln: File doesn't exist.");
+  EXPECT_EQ(OneLineMessage("", "Not a valid Plandera file\n"), "Not a valid Plandera file");
+  EXPECT_EQ(OneLineMessage("Invalid file", ""), "Invalid file");
+  std::ostringstream out;
+  StreamPrompter prompter(out, "plandera: x.pln: ");
+  EXPECT_EQ(prompter.Ask("Convert?", "Old plan\r\nConvert it?", Buttons::YesNo), Answer::No);
+  EXPECT_EQ(out.str(), "plandera: x.pln: Convert?: Old plan: Convert it?\n");
 }
 
 TEST(CommandLineTest, RecordInfoDumpsAtTheCheckedDrawingArea) {
@@ -64,7 +64,7 @@ TEST(CommandLineTest, RecordInfoDumpsAtTheCheckedDrawingArea) {
   for (const Case& c : cases) {
     auto path = WritePlan(dir, c.metricMode, c.area, c.zoomOut,
                           {LineRecord(0, 0, 3000, 1500), test::PictureRecord("/gone/deck.bmp")});
-    CliRun run = RunWith({"--record-info", path.string()});
+    CliRun run = RecordInfoOf(path);
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.err, "");  // a missing picture is kept without a question
     EXPECT_NE(run.out.find(c.endPoint), std::string::npos) << run.out.substr(0, 300);
@@ -74,25 +74,30 @@ TEST(CommandLineTest, RecordInfoDumpsAtTheCheckedDrawingArea) {
 
 TEST(CommandLineTest, PlanThatCannotBeLoadedGivesItsMessageAndFails) {
   TempDir dir;
-  CliRun missing = RunWith({"--record-info", (dir / "none.pln").string()});
+  const std::string none = (dir / "none.pln").string();
+  CliRun missing = RecordInfoOf(none);
   EXPECT_EQ(missing.code, 1);
   EXPECT_EQ(missing.out, "");
   EXPECT_EQ(missing.err,
-            "File not found\nTrying to load " + (dir / "none.pln").string() + "\n\nFile doesn't exist.\n");
+            "plandera: " + none + ": File not found: Trying to load " + none + ": File doesn't exist.\n");
+
+  CliRun folder = RecordInfoOf(dir.path());
+  EXPECT_EQ(folder.code, 1);
+  EXPECT_EQ(folder.err, "plandera: " + dir.path().string() + ": is a folder, not a plan file\n");
 
   auto truncated = dir / "short.pln";
   std::vector<uint8_t> bytes = test::PlanFileBytes(32, 64, {});
   bytes.resize(100);
   test::WriteFileBytes(truncated, bytes);
-  CliRun shortRun = RunWith({"--record-info", truncated.string()});
+  CliRun shortRun = RecordInfoOf(truncated);
   EXPECT_EQ(shortRun.code, 1);
-  EXPECT_EQ(shortRun.err, "100:  error reading record# 0\n");
+  EXPECT_EQ(shortRun.err, "plandera: " + truncated.string() + ": 100:  error reading record# 0\n");
 
   auto garbage = dir / "garbage.pln";
   test::WriteFileBytes(garbage, std::vector<uint8_t>(1000, 0x42));
-  CliRun garbageRun = RunWith({"--record-info", garbage.string()});
+  CliRun garbageRun = RecordInfoOf(garbage);
   EXPECT_EQ(garbageRun.code, 1);
-  EXPECT_EQ(garbageRun.err, "Invalid file\nNot a valid Plandera file\n");
+  EXPECT_EQ(garbageRun.err, "plandera: " + garbage.string() + ": Invalid file: Not a valid Plandera file\n");
 }
 
 }  // namespace

@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <filesystem>
 #include <sstream>
 
-#include "app/ExportPngCommand.h"
+#include "cli/CommandLine.h"
 #include "core/files/SavePlan.h"
 #include "core/model/ElementTypes.h"
 #include "core/model/Recs.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
+#include "unit/files/PlanFileTestSupport.h"
 
 namespace plandera {
 namespace {
@@ -31,13 +33,14 @@ TPlnRec LineRec(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t color) {
 
 // A USA plan at the default drawing area (32 plan units per pixel): a red line
 // from pixel (10, 10) to (100, 10) and a blue one below it.
-std::filesystem::path SavedPlan(const test::TempDir& dir, int32_t drawArea = 32) {
+std::filesystem::path SavedPlan(const test::TempDir& dir, int32_t drawArea = 32,
+                                const std::string& name = "House.pln") {
   TRecs plan;
   plan.DrawArea = drawArea;
   plan.ZoomOut = drawArea * 2;
   plan.Append(std::make_unique<TRecObj>(LineRec(320, 320, 3200, 320, 9)));
   plan.Append(std::make_unique<TRecObj>(LineRec(320, 960, 3200, 960, 0xFF0000)));
-  const auto path = dir / "House.pln";
+  const auto path = dir / name;
   test::ScriptedPrompter prompter;
   PlanSaveOptions options;
   options.snapshotPath = dir / "TEMP.KUP";
@@ -55,7 +58,8 @@ QRgb PixelOf(const std::filesystem::path& png, int x, int y) {
 int RunCommand(const std::vector<std::string>& args, std::string* errText = nullptr) {
   std::ostringstream out;
   std::ostringstream err;
-  const int code = RunExportPngCommand(args, out, err);
+  const int code = RunCommandLine(args, out, err);
+  EXPECT_EQ(out.str(), "");
   if (errText != nullptr) {
     *errText = err.str();
   }
@@ -105,26 +109,67 @@ TEST(ExportPng, FailuresAnswerTheirExitCodes) {
   test::TempDir dir;
   const auto plan = SavedPlan(dir);
   const auto png = dir / "out.png";
-  EXPECT_EQ(RunCommand({"--record-info", plan.string()}), -1);  // not this command
-  EXPECT_EQ(RunCommand({}), -1);
   std::string err;
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"--export-png", png.string()},
-                                               {"--export-png", png.string(), plan.string(), "--zoom"},
-                                               {"--export-png", png.string(), plan.string(), "--zoom", "0"},
-                                               {"--export-png", png.string(), plan.string(), "--zoom", "2x"},
-                                               {"--export-png", png.string(), plan.string(), "--colour"},
-                                               {png.string(), "--export-png", plan.string()}}) {
-    EXPECT_EQ(RunCommand(args, &err), 2) << args.size();
-    EXPECT_NE(err.find("usage: plandera --export-png"), std::string::npos);
-  }
+  EXPECT_EQ(RunCommand({"--export-png", png.string(), plan.string(), "--zoom", "0"}, &err), 2);
+  EXPECT_NE(err.find("Try 'plandera --help'"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(png));
 
   EXPECT_EQ(RunCommand({"--export-png", png.string(), (dir / "missing.pln").string()}, &err), 1);
-  EXPECT_FALSE(err.empty());
+  EXPECT_EQ(err, "plandera: " + (dir / "missing.pln").string() + ": File not found: Trying to load " +
+                     (dir / "missing.pln").string() + ": File doesn't exist.\n");
   EXPECT_FALSE(std::filesystem::exists(png));
-  EXPECT_EQ(RunCommand({"--export-png", (dir / "no" / "such" / "folder.png").string(), plan.string()}, &err),
+  EXPECT_EQ(RunCommand({"--export-png", png.string(), dir.path().string()}, &err), 1);
+  EXPECT_NE(err.find("is a folder, not a plan file"), std::string::npos);
+  const auto folder = dir / "folder.png";
+  std::filesystem::create_directory(folder);
+  EXPECT_EQ(RunCommand({"--export", folder.string(), plan.string()}, &err), 1);
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  const auto nowhere = dir / "no" / "such" / "folder.png";
+  EXPECT_EQ(RunCommand({"--export-png", nowhere.string(), plan.string()}, &err), 1);
+  EXPECT_EQ(err.rfind("plandera: " + nowhere.string() + ": can't write the picture: ", 0), 0u) << err;
+}
+
+// A plan that can't be loaded is named and skipped; the others are written, the run fails.
+TEST(ExportPng, ABatchGoesOnPastADamagedPlan) {
+  test::TempDir dir;
+  const auto first = SavedPlan(dir, 32, "First floor.pln");
+  const auto damaged = dir / "Damaged.pln";
+  test::WriteFileBytes(damaged, std::vector<uint8_t>(500, 0x42));
+  const auto last = SavedPlan(dir, 32, "Dachgeschoß.PLN");
+  const auto out = dir / "pictures";
+  std::filesystem::create_directory(out);
+  std::string err;
+  EXPECT_EQ(RunCommand({"--export", "--format", "png", "--output-dir", out.string(), first.string(),
+                        damaged.string(), last.string()},
+                       &err),
             1);
-  EXPECT_NE(err.find("Can't write"), std::string::npos);
+  EXPECT_EQ(err, "plandera: " + damaged.string() + ": Invalid file: Not a valid Plandera file\n");
+  EXPECT_EQ(PixelOf(out / "First floor.png", 50, 10), 0xFF0000u);
+  EXPECT_EQ(PixelOf(out / "Dachgeschoß.png", 50, 30), 0x0000FFu);
+  EXPECT_FALSE(std::filesystem::exists(out / "Damaged.png"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), {}), 2);  // no temporary files left
+
+  EXPECT_EQ(RunCommand({"--export", "--output-dir", out.string(), first.string(), last.string()}, &err), 0);
+  EXPECT_EQ(err, "");
+}
+
+// A picture that can't be written leaves the older file as it was.
+TEST(ExportPng, AFailedWriteKeepsTheOlderPicture) {
+  test::TempDir dir;
+  const auto plan = SavedPlan(dir);
+  const auto out = dir / "locked";
+  std::filesystem::create_directory(out);
+  const auto png = out / "House.png";
+  test::WriteFileBytes(png, {1, 2, 3});
+  std::filesystem::permissions(out, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  if (::access(out.c_str(), W_OK) == 0) {
+    GTEST_SKIP() << "running as a user who may write anywhere";
+  }
+  std::string err;
+  EXPECT_EQ(RunCommand({"--export", "-o", png.string(), plan.string()}, &err), 1);
+  EXPECT_NE(err.find("can't write the picture"), std::string::npos);
+  std::filesystem::permissions(out, std::filesystem::perms::owner_all);
+  EXPECT_EQ(test::ReadFileBytes(png), (std::vector<uint8_t>{1, 2, 3}));
 }
 
 }  // namespace

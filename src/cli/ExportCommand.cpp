@@ -1,0 +1,60 @@
+#include "cli/ExportCommand.h"
+
+#include <malloc.h>
+
+#include <QSaveFile>
+#include <algorithm>
+
+#include "cli/ExportFormats.h"
+#include "cli/HeadlessPlan.h"
+#include "core/elements/WallDrawing.h"
+
+namespace plandera {
+namespace {
+
+// Draws one plan and writes its picture; false after a message on err.
+bool ExportOne(const ExportRequest& request, const ExportFormat& format, const ExportItem& item,
+               std::ostream& err) {
+  TRecs plan;
+  DrawingUnits units;
+  if (!LoadPlanHeadless(item.planPath, plan, units, err)) {
+    return false;
+  }
+  TRenderContext context;
+  context.Zoom = request.zoom.value_or(std::max(plan.DrawArea, 1));
+  context.BlackAndWhite = request.blackAndWhite;
+  context.Mode = units.mode();
+  context.Drawers = &PlanElementDrawers();  // walls draw through the plan's element drawers
+
+  QSaveFile file(QString::fromStdString(item.outputPath));
+  if (!file.open(QIODevice::WriteOnly) || !format.write(plan, context, file) || !file.commit()) {
+    err << "plandera: " << item.outputPath
+        << ": can't write the picture: " << file.errorString().toStdString() << '\n';
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int RunExport(const ExportRequest& request, std::ostream& err) {
+  const ExportFormat* format = FindExportFormat(request.format);
+  if (format == nullptr) {
+    err << "plandera: unknown format '" << request.format << "'\n";
+    return 1;
+  }
+  // Each plan's bitmap and palette picture (some 7 MB) would otherwise be mapped fresh from the
+  // system and handed back after every plan, paying a page fault per page each time: in a batch
+  // that cost more than drawing and encoding. Kept in the heap, the next plan reuses them.
+  if (request.items.size() > 1) {
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+  }
+  bool allWritten = true;
+  for (const ExportItem& item : request.items) {
+    allWritten = ExportOne(request, *format, item, err) && allWritten;
+  }
+  return allWritten ? 0 : 1;
+}
+
+}  // namespace plandera

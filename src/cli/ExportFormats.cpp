@@ -1,0 +1,69 @@
+#include "cli/ExportFormats.h"
+
+#include <QImage>
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
+#include "core/render/DrawPlan.h"
+#include "qt/image/FastPng.h"
+#include "qt/surface/QPainterSurface.h"
+
+namespace plandera {
+namespace {
+
+constexpr int kBitmapSize = 1200;
+
+// The plan drawn with DrawPlan on a white 1200 x 1200 bitmap, as the window shows it.
+bool WritePng(TRecs& plan, TRenderContext& context, QIODevice& device) {
+  QImage image(kBitmapSize, kBitmapSize, QImage::Format_RGB32);
+  if (image.isNull()) {
+    return false;
+  }
+  image.fill(Qt::white);
+  QPainterSurface surface(image);
+  DrawPlan(plan, surface, context);
+  return WriteFastPng(image, device);
+}
+
+constexpr std::array kFormats{
+    ExportFormat{"png", "png", &WritePng},
+};
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+}  // namespace
+
+std::span<const ExportFormat> ExportFormats() {
+  return kFormats;
+}
+
+const ExportFormat* FindExportFormat(std::string_view name) {
+  auto it = std::ranges::find_if(kFormats, [&](const ExportFormat& f) { return SameLetters(f.name, name); });
+  return it == kFormats.end() ? nullptr : &*it;
+}
+
+const ExportFormat* ExportFormatOfFile(std::string_view fileName) {
+  const std::string extension = std::filesystem::path(fileName).extension().string();
+  if (extension.size() < 2) {
+    return nullptr;
+  }
+  const std::string_view bare = std::string_view(extension).substr(1);
+  auto it =
+      std::ranges::find_if(kFormats, [&](const ExportFormat& f) { return SameLetters(f.extension, bare); });
+  return it == kFormats.end() ? nullptr : &*it;
+}
+
+std::string ExportFormatNames() {
+  std::string names;
+  for (const ExportFormat& format : kFormats) {
+    names += (names.empty() ? "" : ", ") + std::string(format.name);
+  }
+  return names;
+}
+
+}  // namespace plandera

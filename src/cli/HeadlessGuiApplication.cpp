@@ -1,0 +1,40 @@
+#include "cli/HeadlessGuiApplication.h"
+
+#include <cstdio>
+
+namespace plandera {
+namespace {
+
+void KeepOnlySeriousMessages(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    std::fprintf(stderr, "plandera: %s\n", message.toLocal8Bit().constData());
+  }
+}
+
+// QGuiApplication keeps a reference to its argument count and the argument strings for its
+// whole life.
+int argumentCount = 3;
+char programName[] = "plandera";
+char platformOption[] = "-platform";
+char platformName[] = "offscreen";
+char* arguments[] = {programName, platformOption, platformName, nullptr};
+
+}  // namespace
+
+HeadlessGuiApplication::HeadlessGuiApplication()
+    : previousHandler_(qInstallMessageHandler(&KeepOnlySeriousMessages)) {
+  if (QCoreApplication::instance() == nullptr) {
+    argumentCount = 3;
+    app_ = std::make_unique<QGuiApplication>(argumentCount, arguments);
+  }
+}
+
+HeadlessGuiApplication::~HeadlessGuiApplication() {
+  // Tearing the application down makes Qt load fontconfig's whole configuration just to free
+  // it (a third of the time an empty plan's export takes); the command ends the process next,
+  // which frees everything at once.
+  static_cast<void>(app_.release());
+  qInstallMessageHandler(previousHandler_);
+}
+
+}  // namespace plandera
