@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "../support/SilentPrompter.h"
 #include "core/files/SavePlan.h"
 #include "core/model/ElementTypes.h"
 #include "core/services/Prompter.h"
@@ -12,19 +13,6 @@ namespace {
 
 constexpr int kBitmap = 1200;
 constexpr int kZoom = 32;
-
-// Answers every question with OK; saving a new plan asks none.
-class SilentPrompter : public Prompter {
- public:
-  Answer Ask(const std::string&, const std::string&, Buttons) override { return Answer::Ok; }
-  int Choose(const std::string&, const std::string&, const std::vector<std::string>&) override { return -1; }
-  std::optional<std::string> Input(const std::string&, const std::string&, const std::string&, int) override {
-    return std::nullopt;
-  }
-  void Flash(const std::string&, int) override {}
-  std::optional<std::string> ChooseOpenFile(const FileChoice&) override { return std::nullopt; }
-  std::optional<std::string> ChooseSaveFile(const FileChoice&) override { return std::nullopt; }
-};
 
 }  // namespace
 

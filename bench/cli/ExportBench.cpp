@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "BenchPlans.h"
+#include "../support/SilentPrompter.h"
 #include "core/files/LoadPlan.h"
 #include "core/render/DrawPlan.h"
 #include "qt/image/FastPng.h"
@@ -20,20 +21,10 @@
 namespace plandera {
 namespace {
 
+using bench::SilentPrompter;
+
 constexpr int kBitmap = 1200;
 
-// Swallows every message; the benchmark plans raise none.
-class SilentPrompter : public Prompter {
- public:
-  Answer Ask(const std::string&, const std::string&, Buttons) override { return Answer::Ok; }
-  int Choose(const std::string&, const std::string&, const std::vector<std::string>&) override { return -1; }
-  std::optional<std::string> Input(const std::string&, const std::string&, const std::string&, int) override {
-    return std::nullopt;
-  }
-  void Flash(const std::string&, int) override {}
-  std::optional<std::string> ChooseOpenFile(const FileChoice&) override { return std::nullopt; }
-  std::optional<std::string> ChooseSaveFile(const FileChoice&) override { return std::nullopt; }
-};
 
 QImage Drawn(TRecs& plan, bool blackAndWhite) {
   QImage image(kBitmap, kBitmap, QImage::Format_RGB32);

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/SilentPrompter.h"
 #include "core/files/LoadPlan.h"
 #include "core/files/SavePlan.h"
 #include "core/model/RecBlock.h"
@@ -25,20 +26,10 @@
 namespace plandera {
 namespace {
 
+using bench::SilentPrompter;
+
 constexpr int kElements = 100000;
 
-// Swallows every message; the benchmark plans raise none.
-class SilentPrompter : public Prompter {
- public:
-  Answer Ask(const std::string&, const std::string&, Buttons) override { return Answer::Ok; }
-  int Choose(const std::string&, const std::string&, const std::vector<std::string>&) override { return -1; }
-  std::optional<std::string> Input(const std::string&, const std::string&, const std::string&, int) override {
-    return std::nullopt;
-  }
-  void Flash(const std::string&, int) override {}
-  std::optional<std::string> ChooseOpenFile(const FileChoice&) override { return std::nullopt; }
-  std::optional<std::string> ChooseSaveFile(const FileChoice&) override { return std::nullopt; }
-};
 
 struct Fixture {
   std::filesystem::path folder;
