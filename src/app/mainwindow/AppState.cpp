@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/elements/CurveBuilders.h"
 #include "core/elements/Dimension.h"
 #include "core/elements/PlainBuilders.h"
 #include "core/elements/WallDrawing.h"
@@ -53,6 +54,7 @@ AppState::AppState(Prompter& prompterIn, AppFolders foldersIn)
       surface(bitmap),
       files(prompterIn, PlanFolders{folders.dataRoot}) {
   RegisterPlainBuilders(builders);
+  RegisterCurveBuilders(builders);
   newWalls = std::make_shared<TNewWalls>([this] { return NewWallSpec(settings.Walls, units.unitsPerInch()); });
   builders.Register(dtWall, std::make_shared<TWallBuilder>(newWalls));
   builders.Register(dtDimension,

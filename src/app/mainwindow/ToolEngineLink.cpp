@@ -1,5 +1,6 @@
 #include "app/mainwindow/ToolEngineLink.h"
 
+#include "core/tools/CurveTools.h"
 #include "core/tools/StandardTools.h"
 #include "core/tools/ToolEngine.h"
 #include "core/tools/WallDimensionTool.h"
@@ -20,6 +21,7 @@ EnginePtr MakeToolEngine(const EngineParts& parts) {
   EnginePtr engine(new TToolEngine(env));
   RegisterStandardTools(*engine);
   engine->RegisterTool(kToolWall, std::make_shared<TWallTool>(parts.walls));
+  RegisterCurveTools(*engine);
   return engine;
 }
 
@@ -90,6 +92,8 @@ bool EngineHasToolOfButton(const TToolEngine& engine, int button) {
 }  // namespace plandera
 
 namespace plandera {
+
+bool EngineContiguousBeziers(TToolEngine& engine) { return StartContiguousBeziers(engine); }
 
 bool EngineFlipWallSide(TToolEngine& engine) {
   auto* wall = dynamic_cast<TWallTool*>(engine.Handler(kToolWall));
