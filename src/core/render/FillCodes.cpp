@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/render/DrawElement.h"
+#include "core/render/FillBitmaps.h"
 
 namespace plandera {
 namespace {
@@ -46,7 +47,6 @@ ColorRef FillPaletteColour(std::int32_t value) {
 
 std::optional<SurfaceBrush> FillCodeBrush(std::int32_t code, std::int32_t fillColor, std::int32_t inkColor,
                                           bool blackAndWhite) {
-  (void)inkColor;  // inks the pattern bitmaps
   if (code == 0) {
     return Solid(InBlackAndWhite(FillPaletteColour(fillColor), blackAndWhite));
   }
@@ -62,7 +62,14 @@ std::optional<SurfaceBrush> FillCodeBrush(std::int32_t code, std::int32_t fillCo
       return SurfaceBrush{colour, family.style, std::nullopt};
     }
   }
-  // Pattern bitmaps (93 … 131) are not available yet and draw unfilled, like unknown codes.
+  if (code >= kFirstBitmapFillCode && code <= kLastFillCode) {
+    std::optional<BrushPattern> bitmap = FillBitmap(code - kFirstBitmapFillCode + 1);
+    if (!bitmap) {
+      return std::nullopt;
+    }
+    // Bitmap ink is black in black and white whatever its colour (white ink would vanish).
+    return SurfaceBrush{blackAndWhite ? kBlack : StoredColour(inkColor), bsSolid, bitmap};
+  }
   return std::nullopt;
 }
 

@@ -37,7 +37,7 @@ ColorRef FillPaletteColour(std::int32_t value);
 //  - fillColor is the element's Fill.color (used by code 0 only);
 //  - inkColor is the element's stored ln.color, read through the main palette:
 //    it inks pattern bitmaps;
-//  - in black and white every colour but white becomes black.
+//  - in black and white every colour but white becomes black, and bitmap ink black.
 // Hatches carry their colour in `color` and want a white opaque background.
 // Bitmap brushes carry the pattern and their ink in `color`: the drawer sets the
 // surface's text colour to it and the background to white, opaque.

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
+#include <vector>
 
+#include "FillPatternRows.h"
+#include "core/render/FillBitmaps.h"
 #include "core/render/FillCodes.h"
 
 namespace plandera {
@@ -63,6 +67,101 @@ TEST(FillCodes, EachCodeGivesItsBrush) {
     EXPECT_EQ(FillCodeBrush(c.code, c.fillColor, 0, c.blackAndWhite), c.expected)
         << "code " << c.code << " fill colour " << c.fillColor << " bw " << c.blackAndWhite;
   }
+}
+
+TEST(FillCodes, BitmapCodesTileTheirBitmapInkedInTheOutlineColour) {
+  struct BitmapCase {
+    std::int32_t code;
+    std::int32_t ink;
+    bool blackAndWhite;
+    int bitmap;
+    ColorRef colour;
+  };
+  const BitmapCase cases[] = {
+      {93, 9, false, 1, 0x0000FF},         // the main palette: 9 is red
+      {93, 0x123456, false, 1, 0x123456},  //
+      {112, 0, false, 20, kBlack},         //
+      {131, 0x00FF00, false, 39, 0x00FF00}, {131, 0x00FF00, true, 39, kBlack},
+      {100, 15, true, 8, kBlack},  // white ink too: black on white paper
+  };
+  for (const BitmapCase& c : cases) {
+    const std::optional<SurfaceBrush> brush = FillCodeBrush(c.code, 0x00FF00, c.ink, c.blackAndWhite);
+    ASSERT_TRUE(brush.has_value()) << c.code;
+    EXPECT_EQ(brush->color, c.colour) << c.code;
+    EXPECT_EQ(brush->pattern, FillBitmap(c.bitmap)) << c.code;
+  }
+}
+
+// The generator's rows of bitmap `index` (0-based) as a brush pattern.
+BrushPattern GeneratorRows(size_t index) {
+  BrushPattern p;
+  for (size_t y = 0; y < 8; ++y) {
+    for (size_t x = 0; x < 8; ++x) {
+      if (patterns::kFillPatternRows[index].rows[y][x] == '#') {
+        p.rows[y] = static_cast<std::uint8_t>(p.rows[y] | (0x80 >> x));
+      }
+    }
+  }
+  return p;
+}
+
+TEST(FillBitmaps, ThirtyNineDistinctBitmapsDecodeToTheGeneratorsRows) {
+  std::set<std::array<std::uint8_t, 8>> seen;
+  for (int n = 1; n <= kFillBitmapCount; ++n) {
+    const std::optional<BrushPattern> bitmap = FillBitmap(n);
+    ASSERT_TRUE(bitmap.has_value()) << n;
+    EXPECT_EQ(*bitmap, GeneratorRows(static_cast<size_t>(n - 1))) << n;
+    int ink = 0;
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        ink += bitmap->Ink(x, y) ? 1 : 0;
+      }
+    }
+    EXPECT_GT(ink, 0) << n << " is blank";
+    EXPECT_LT(ink, 64) << n << " is full";
+    EXPECT_TRUE(seen.insert(bitmap->rows).second) << n << " repeats another bitmap";
+  }
+  EXPECT_FALSE(FillBitmap(0).has_value());
+  EXPECT_FALSE(FillBitmap(40).has_value());
+  EXPECT_TRUE(FillBitmapFile("40.BMP").empty());
+}
+
+TEST(FillBitmaps, DecoderReadsBothRowOrdersAndPaletteOrdersAndRefusesOtherBitmaps) {
+  const std::span<const unsigned char> file = FillBitmapFile("1.BMP");
+  ASSERT_FALSE(file.empty());
+  const std::vector<unsigned char> original(file.begin(), file.end());
+  const BrushPattern expected = GeneratorRows(0);
+
+  std::vector<unsigned char> topDown = original;  // negative height, rows reversed
+  for (int i = 0; i < 4; ++i) {
+    topDown[22 + i] = i == 0 ? 0xF8 : 0xFF;
+  }
+  for (size_t row = 0; row < 8; ++row) {
+    topDown[62 + 4 * row] = original[62 + 4 * (7 - row)];
+  }
+  EXPECT_EQ(DecodeMonoBitmap(topDown), expected);
+
+  std::vector<unsigned char> swapped = original;  // ink as entry 0, bits inverted
+  for (int i = 0; i < 4; ++i) {
+    std::swap(swapped[54 + i], swapped[58 + i]);
+  }
+  for (size_t row = 0; row < 8; ++row) {
+    swapped[62 + 4 * row] = static_cast<unsigned char>(~original[62 + 4 * row]);
+  }
+  EXPECT_EQ(DecodeMonoBitmap(swapped), expected);
+
+  struct Damage {
+    size_t at;
+    unsigned char value;
+  };
+  for (const Damage d : {Damage{0, 'X'}, Damage{18, 16}, Damage{22, 7}, Damage{28, 4}, Damage{30, 1},
+                         Damage{10, 200}, Damage{14, 255}}) {
+    std::vector<unsigned char> bad = original;
+    bad[d.at] = d.value;
+    EXPECT_FALSE(DecodeMonoBitmap(bad).has_value()) << "byte " << d.at;
+  }
+  EXPECT_FALSE(DecodeMonoBitmap(std::span(original).first(original.size() - 1)).has_value());
+  EXPECT_FALSE(DecodeMonoBitmap({}).has_value());
 }
 
 TEST(FillCodes, FillPaletteIndexesOnlyItsFourteenEntries) {
