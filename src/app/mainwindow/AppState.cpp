@@ -33,6 +33,17 @@ TWallSpec NewWallSpec(const WallSettings& walls, int unitsPerInch) {
   return spec;
 }
 
+TPatternSpec NewPatternSpec(const TSettings& settings) {
+  TPatternSpec spec;
+  spec.Code = settings.ScaledPatterns.Style;
+  spec.FillColor = settings.ScaledPatterns.FillColor;
+  spec.LineColor = settings.ScaledPatterns.LineColor;
+  spec.Direction = settings.ScaledPatterns.Direction;
+  spec.FrameSpacing = settings.Walls.FrameSpacing;
+  spec.FrameThickness = settings.Walls.FrameThickness;
+  return spec;
+}
+
 namespace {
 
 QImage MakeBitmap() {
@@ -59,6 +70,11 @@ AppState::AppState(Prompter& prompterIn, AppFolders foldersIn)
   builders.Register(dtWall, std::make_shared<TWallBuilder>(newWalls));
   builders.Register(dtDimension,
                     std::make_shared<TDimensionBuilder>([this] { return settings.Dimensions.WhichDimensionEnds; }));
+  builders.Register(dtFillPoly, std::make_shared<TFilledPolygonBuilder>([this] { return fillChoice; }));
+  builders.Register(dtFraming,
+                    std::make_shared<TPatternRectangleBuilder>([this] { return NewPatternSpec(settings); }));
+  builders.Register(dtScaledFillPoly,
+                    std::make_shared<TPatternPolygonBuilder>([this] { return NewPatternSpec(settings); }));
   render.Drawers = &PlanElementDrawers();
   files.SetPathInUse([this](const std::filesystem::path& path) {
     return plans.UsedByOtherPlan(path.string(), plans.CurrentIndex());

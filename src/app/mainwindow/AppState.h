@@ -7,6 +7,8 @@
 #include "app/mainwindow/AppFolders.h"
 #include "app/mainwindow/RecentFiles.h"
 #include "core/elements/ElementBuilder.h"
+#include "core/elements/FilledPolygon.h"
+#include "core/elements/ScaledPattern.h"
 #include "core/elements/WallBuilder.h"
 #include "core/files/PlanFileCommands.h"
 #include "core/model/SelectedNumList.h"
@@ -30,6 +32,8 @@ inline constexpr int kLineStyleCount = 7;
 SurfacePen LineStylePen(int style, ColorRef color);
 // The global wall settings as new walls take them.
 TWallSpec NewWallSpec(const WallSettings& walls, int unitsPerInch);
+// The pattern settings and the walls' framing as new pattern elements take them.
+TPatternSpec NewPatternSpec(const TSettings& settings);
 
 // Everything the running program keeps, owned by the main window and passed to what needs it:
 // the folders and settings, the drawing units and view, the open plans, the renderer's context,
@@ -61,6 +65,7 @@ struct AppState {
 
   // Display state of the main window.
   int lineStyle = 0;
+  TFillChoice fillChoice;  // what the fill-pattern dialog last chose for new filled polygons
   bool hiddenFileItemsShown = false;
   bool firstRun = false;
 

@@ -13,6 +13,7 @@
 #include "core/model/ElementTypes.h"
 #include "core/model/PlanCoords.h"
 #include "core/render/DrawElement.h"
+#include "core/render/FillCodes.h"
 #include "core/render/RenderCoords.h"
 #include "core/render/Surface.h"
 
@@ -40,6 +41,25 @@ TArcPointD ExactPixel(const TRenderContext& ctx, int64_t planX, int64_t planY) {
   }
   return {x, y};
 }
+
+// Keeps the surface's text colour and background mode, which a filled ellipse sets, and
+// gives them back (the element drawing restores pen, brush and background colour).
+class FillPaper {
+ public:
+  explicit FillPaper(TSurface& surface)
+      : surface_(surface), text_(surface.TextColor()), mode_(surface.BackgroundMode()) {}
+  ~FillPaper() {
+    surface_.SetTextColor(text_);
+    surface_.SetBackgroundMode(mode_);
+  }
+  FillPaper(const FillPaper&) = delete;
+  FillPaper& operator=(const FillPaper&) = delete;
+
+ private:
+  TSurface& surface_;
+  ColorRef text_;
+  TBackgroundMode mode_;
+};
 
 void DrawRotatedEllipse(TSurface& surface, PixelPoint centre, double b, double v, double degrees, bool fill) {
   TEllipseOutline outline;
@@ -69,10 +89,8 @@ int RotatedEllipseOutline(PixelPoint centre, double b, double v, double degrees,
   return n + 1;
 }
 
-std::optional<SurfaceBrush> EllipseFillBrush(const TPlnRec& /*rec*/, const TRenderContext& /*ctx*/) {
-  // FILL CODES: the one call site of the shared fill-code brush. Until it is available
-  // ellipses draw unfilled.
-  return std::nullopt;
+std::optional<SurfaceBrush> EllipseFillBrush(const TPlnRec& rec, const TRenderContext& ctx) {
+  return FillCodeBrush(rec.Fill.Index, rec.Fill.color, rec.ln.color, ctx.BlackAndWhite);
 }
 
 void DrawEllipseElement(TDrawCall& call) {
@@ -80,8 +98,15 @@ void DrawEllipseElement(TDrawCall& call) {
   const TRenderContext& ctx = call.Context;
   TSurface& surface = call.Surface;
   const std::optional<SurfaceBrush> brush = EllipseFillBrush(rec, ctx);
+  const FillPaper paper(surface);
   if (brush) {
+    // Hatch gaps and pattern paper are white; pattern ink is the brush colour.
     surface.SetBrush(*brush);
+    surface.SetBackgroundColor(kWhite);
+    surface.SetBackgroundMode(bkOpaque);
+    if (brush->pattern) {
+      surface.SetTextColor(brush->color);
+    }
   }
   const int64_t turn = ((int64_t{rec.Pt(1).X} % 360) + 360) % 360;
   int64_t b = std::llabs(int64_t{rec.Pt(0).X});

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "core/elements/CurveDrawing.h"
+#include "core/elements/FillElementDrawers.h"
 #include "core/elements/Wall.h"
 #include "core/model/ElementTypes.h"
 #include "core/model/PlanCoords.h"
@@ -159,6 +160,7 @@ void DrawWallElement(TDrawCall& call) {
 void RegisterElementDrawers(TElementDrawers& drawers) {
   drawers.Register(dtWall, DrawWallElement);
   RegisterCurveDrawers(drawers);
+  RegisterFillElementDrawers(drawers);
 }
 
 const TElementDrawers& PlanElementDrawers() {

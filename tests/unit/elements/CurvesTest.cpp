@@ -257,6 +257,35 @@ TEST(CurveDrawing, TurnedEllipsesAreClosedOutlinesOfBoundedLength) {
   EXPECT_EQ(drawn[0].points.size(), 721u);
 }
 
+TEST(CurveDrawing, FilledEllipsesTakeTheBrushOfTheirFillCode) {
+  TRenderContext ctx;
+  TPlnRec turned = Ellipse(100, 100, 40, 20, 30);
+  turned.Fill.Index = 0;
+  turned.Fill.color = 0x00C0FF;
+  auto drawn = Draw(turned, ctx);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].kind, PrimitiveKind::Polygon);  // filled, then outlined: no flood fill
+  EXPECT_EQ(drawn[0].brush.style, bsSolid);
+  EXPECT_EQ(drawn[0].brush.color, 0x00C0FFu);
+
+  TPlnRec hatched = Ellipse(100, 100, 40, 20, 0);
+  hatched.Fill.Index = 17;  // forward diagonal in fill palette entry 2
+  drawn = Draw(hatched, ctx);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].kind, PrimitiveKind::Ellipse);
+  EXPECT_EQ(drawn[0].brush.style, bsFDiagonal);
+  EXPECT_EQ(drawn[0].brush.color, 0x008000u);
+  EXPECT_EQ(drawn[0].backgroundColor, kWhite);
+  EXPECT_EQ(drawn[0].backgroundMode, bkOpaque);
+
+  // Thinner than 3 pixels: outlined only on the screen, filled on paper.
+  TPlnRec thin = Ellipse(100, 100, 2, 40, 30);
+  thin.Fill.Index = 2;
+  EXPECT_EQ(Draw(thin, ctx)[0].kind, PrimitiveKind::Polyline);
+  ctx.Printing = true;
+  EXPECT_EQ(Draw(thin, ctx)[0].kind, PrimitiveKind::Polygon);
+}
+
 TEST(CurveDrawing, BeziersDrawSolidInCopyModeThroughTheirPointsInOrder) {
   TPlnRec rec = Record(dtBezier);
   rec.BegPt = {40, 40};
