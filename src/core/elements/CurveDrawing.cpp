@@ -79,13 +79,22 @@ int RotatedEllipseOutline(PixelPoint centre, double b, double v, double degrees,
   const double phi = (360.0 - degrees) * std::numbers::pi / 180.0;
   const double c = std::cos(phi);
   const double s = std::sin(phi);
-  for (int t = 0; t <= n; ++t) {
-    const double angle = 2.0 * std::numbers::pi * t / n;
-    const double x = b * std::cos(angle);
-    const double y = v * std::sin(angle);
+  // cos and sin of 2πt/n by turning one step at a time: two products instead of two
+  // trigonometric calls per point.
+  const double stepCos = std::cos(2.0 * std::numbers::pi / n);
+  const double stepSin = std::sin(2.0 * std::numbers::pi / n);
+  double cosT = 1.0;
+  double sinT = 0.0;
+  for (int t = 0; t < n; ++t) {
+    const double x = b * cosT;
+    const double y = v * sinT;
     out[static_cast<size_t>(t)] = {ToPixel(centre.x + std::nearbyint(c * x + s * y)),
                                    ToPixel(centre.y + std::nearbyint(-s * x + c * y))};
+    const double nextCos = cosT * stepCos - sinT * stepSin;
+    sinT = sinT * stepCos + cosT * stepSin;
+    cosT = nextCos;
   }
+  out[static_cast<size_t>(n)] = out[0];  // closed exactly
   return n + 1;
 }
 

@@ -29,10 +29,9 @@ QRect OutlineRect(const PixelRect& box) {
 
 // Curves the direct pen draws are flattened into chords straying at most this far (pixels)
 // from the curve, with a number of chords within these bounds.
-constexpr double kFlatness = 0.25;
+constexpr double kFlatness = 0.5;
 constexpr int kMinCurveChords = 8;
 constexpr int kMaxCurveChords = 1024;
-constexpr double kBezierPixelsPerChord = 3.0;
 
 // Chords for an arc of `sweepDegrees` of a circle (or ellipse) whose larger radius is `radius`.
 int ArcChords(double radius, double sweepDegrees) {
@@ -300,8 +299,14 @@ bool QPainterSurface::DirectBezier(std::span<const PixelPoint> points) {
     if (!(length < DirectPen::kMaxDirectReach)) {
       return false;
     }
+    // n equal steps of t keep the chords within (3/4)·M/n² of the curve, M the larger second
+    // difference of the control points.
+    auto second = [](const PixelPoint& u, const PixelPoint& v, const PixelPoint& w) {
+      return std::hypot(static_cast<double>(u.x) - 2.0 * v.x + w.x, static_cast<double>(u.y) - 2.0 * v.y + w.y);
+    };
+    const double bend = std::max(second(p0, p1, p2), second(p1, p2, p3));
     const int chords = static_cast<int>(
-        std::clamp(std::ceil(length / kBezierPixelsPerChord), 1.0, static_cast<double>(kMaxCurveChords)));
+        std::clamp(std::ceil(std::sqrt(0.75 * bend / kFlatness)), 1.0, static_cast<double>(kMaxCurveChords)));
     for (int k = 1; k <= chords; ++k) {
       const double t = static_cast<double>(k) / chords;
       const double u = 1.0 - t;
