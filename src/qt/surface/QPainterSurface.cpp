@@ -275,9 +275,19 @@ bool QPainterSurface::DirectCurve(const PixelRect& box, double startDegrees, dou
   const double cy = box.top + b;
   const int chords = ArcChords(std::max(a, b), sweepDegrees);
   curve_.resize(static_cast<std::size_t>(chords) + 1);
+  // The angle advances by one step per chord: cos and sin follow by a turn of (stepCos, stepSin)
+  // instead of two trigonometric calls per point.
+  const double start = startDegrees * std::numbers::pi / 180.0;
+  const double step = sweepDegrees * std::numbers::pi / 180.0 / chords;
+  const double stepCos = std::cos(step);
+  const double stepSin = std::sin(step);
+  double cosT = std::cos(start);
+  double sinT = std::sin(start);
   for (int i = 0; i <= chords; ++i) {
-    const double t = (startDegrees + sweepDegrees * i / chords) * std::numbers::pi / 180.0;
-    curve_[static_cast<std::size_t>(i)] = RoundedPoint(cx + a * std::cos(t), cy - b * std::sin(t));
+    curve_[static_cast<std::size_t>(i)] = RoundedPoint(cx + a * cosT, cy - b * sinT);
+    const double nextCos = cosT * stepCos - sinT * stepSin;
+    sinT = sinT * stepCos + cosT * stepSin;
+    cosT = nextCos;
   }
   return direct_.Outline(Pen(), ToDevice({0, 0}), curve_, false);
 }
@@ -302,7 +312,8 @@ bool QPainterSurface::DirectBezier(std::span<const PixelPoint> points) {
     // n equal steps of t keep the chords within (3/4)·M/n² of the curve, M the larger second
     // difference of the control points.
     auto second = [](const PixelPoint& u, const PixelPoint& v, const PixelPoint& w) {
-      return std::hypot(static_cast<double>(u.x) - 2.0 * v.x + w.x, static_cast<double>(u.y) - 2.0 * v.y + w.y);
+      return std::hypot(static_cast<double>(u.x) - 2.0 * v.x + w.x,
+                        static_cast<double>(u.y) - 2.0 * v.y + w.y);
     };
     const double bend = std::max(second(p0, p1, p2), second(p1, p2, p3));
     const int chords = static_cast<int>(
