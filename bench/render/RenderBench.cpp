@@ -4,13 +4,16 @@
 // direct line writer, QPainter for the rest), the remainder is the renderer's
 // own share (record checks, layer look-up, conversions, pen set-up, dispatch).
 // Walls: plans of walls of every pattern beside thin lines, and the Wall tool's band.
+// Doors and windows: a plan of labelled doors and cleared windows.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <memory>
 #include <random>
 
+#include "core/elements/DoorBuilder.h"
 #include "core/elements/WallBuilder.h"
+#include "core/elements/WindowBuilder.h"
 #include "core/elements/WallDrawing.h"
 #include "core/model/ElementTypes.h"
 #include "core/model/Recs.h"
@@ -255,6 +258,63 @@ void BM_WallBandMove(benchmark::State& state) {
   benchmark::DoNotOptimize(image.constBits());
 }
 BENCHMARK(BM_WallBandMove)->Unit(benchmark::kMicrosecond);
+
+// --- doors and windows ----------------------------------------------------------------------
+
+// `count` labelled doors (up to about 40 pixels wide, opening 90 degrees) and `count` windows
+// placed like the shapes above, alternating in the list.
+std::unique_ptr<TRecs> MakeDoorWindowPlan(int count, int zoom) {
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> position(0, kBitmap * zoom);
+  std::uniform_int_distribution<int> extent(-40 * zoom, 40 * zoom);
+  auto plan = std::make_unique<TRecs>();
+  plan->Layers().RegisterName("Base Layer");
+  auto add = [&](uint8_t task) {
+    TPlnRec rec = BlankRecord();
+    rec.Task = task;
+    rec.Kind = 1;
+    rec.ln.width = 1;
+    rec.ln.Mode = 4;
+    rec.Layer.id = 1;
+    rec.Layer.Lname.SetBytes("Base Layer");
+    rec.BegPt = {position(random), position(random)};
+    rec.EndPt = {rec.BegPt.X + extent(random), rec.BegPt.Y + extent(random)};
+    if (task == dtDoor) {
+      SetDoorFields(rec, {rec.BegPt.X + extent(random), rec.BegPt.Y + extent(random)}, TDoorSpec{}, false);
+    } else {
+      SetWindowFields(rec, TWindowSpec{}, zoom);
+    }
+    plan->Append(std::make_unique<TRecObj>(rec));
+  };
+  for (int i = 0; i < count; ++i) {
+    add(dtDoor);
+    add(dtWindow);
+  }
+  return plan;
+}
+
+void DrawDoorWindowPlan(benchmark::State& state, bool paint) {
+  const int zoom = DefaultZoom();
+  auto plan = MakeDoorWindowPlan(2000, zoom);
+  QImage image(kBitmap, kBitmap, QImage::Format_RGB32);
+  QPainterSurface bitmap(image);
+  NullSurface nothing;
+  TSurface& surface = paint ? static_cast<TSurface&>(bitmap) : nothing;
+  TRenderContext ctx;
+  ctx.Zoom = zoom;
+  ctx.Drawers = &PlanElementDrawers();
+  ctx.DoorsWindows.WindowClearBackground = true;
+  for (auto _ : state) {
+    DrawPlan(*plan, surface, ctx);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  state.SetItemsProcessed(state.iterations() * 4000);
+}
+// 2,000 labelled doors and 2,000 windows with their clearing bands at the default zoom.
+void BM_DoorsAndWindows(benchmark::State& state) { DrawDoorWindowPlan(state, true); }
+void BM_DoorsAndWindowsWithoutPainting(benchmark::State& state) { DrawDoorWindowPlan(state, false); }
+BENCHMARK(BM_DoorsAndWindows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoorsAndWindowsWithoutPainting)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace plandera
