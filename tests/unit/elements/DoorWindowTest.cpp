@@ -415,6 +415,41 @@ TEST(DoorDrawing, PrintingWidensThePaintedOutLine) {
   EXPECT_EQ(drawn[3].rect, (PixelRect{128, 128, 272, 272}));
 }
 
+TEST(DoorDrawing, PrintedLabelsTakeTheFactorOfTheirAngle) {
+  // Print factors 2 across and 3 down: a level label moves along the door by the horizontal
+  // factor, a plumb one (angle 90, above 4 degrees) by the vertical factor.
+  struct Case {
+    const char* name;
+    TPoint32 latch;  // relative to the hinge, 36 pixels at zoom 32
+    PixelPoint hinge;
+    double along;
+    int c, f;
+  };
+  const Case cases[] = {
+      {"level", {1152, 0}, {200, 300}, 18.0 * 2, 0, 90},
+      {"plumb", {0, 1152}, {200, 300}, 18.0 * 3, 270, 0},
+  };
+  for (const Case& t : cases) {
+    TPlnRec rec = LevelDoor({1152, 0});
+    rec.Points.pts[1] = t.latch;
+    rec.Points.pts[2] = t.c == 0 ? TPoint32{0, -1152} : TPoint32{1152, 0};
+    TRenderContext ctx;
+    ctx.Zoom = 32;
+    ctx.Printing = true;
+    ctx.PrintFactorX = 2.0f;
+    ctx.PrintFactorY = 3.0f;
+    ctx.Drawers = &PlanElementDrawers();
+    RecordingSurface surface;
+    DrawElement(rec, surface, false, false, ctx);
+    const RecordedPrimitive& label = surface.primitives().back();
+    ASSERT_EQ(label.kind, PrimitiveKind::Text) << t.name;
+    const TDoorLabelPlace expected = DoorLabelPlace(t.hinge, t.along, t.c, t.f, surface.TextWidth(label.text),
+                                                    surface.TextHeight(label.text));
+    EXPECT_EQ(label.points.front(), expected.At) << t.name;
+    EXPECT_EQ(label.font.escapement, expected.Degrees * 10) << t.name;
+  }
+}
+
 TPlnRec StoredWindow(int numpts = 8) {
   TPlnRec rec = BuiltWindow({3200, 3200}, {6400, 3200}, TWindowSpec{}, 32);
   rec.Task = dtWindow;
