@@ -15,8 +15,8 @@
 
 #include "core/elements/DoorBuilder.h"
 #include "core/elements/WallBuilder.h"
-#include "core/elements/WindowBuilder.h"
 #include "core/elements/WallDrawing.h"
+#include "core/elements/WindowBuilder.h"
 #include "core/model/ElementTypes.h"
 #include "core/model/Recs.h"
 #include "core/render/DrawPlan.h"
@@ -318,7 +318,8 @@ void EnsureGuiApplication() {
   }
 }
 
-void DrawDoorWindowPlan(benchmark::State& state, bool paint, DoorLie lie = DoorLie::Slanted, bool labels = true) {
+void DrawDoorWindowPlan(benchmark::State& state, bool paint, DoorLie lie = DoorLie::Slanted,
+                        bool labels = true) {
   EnsureGuiApplication();
   const int zoom = DefaultZoom();
   auto plan = MakeDoorWindowPlan(2000, zoom, lie);

@@ -6,8 +6,8 @@
 
 #include "app/mainwindow/AppFolders.h"
 #include "app/mainwindow/RecentFiles.h"
-#include "core/elements/ElementBuilder.h"
 #include "core/elements/DoorBuilder.h"
+#include "core/elements/ElementBuilder.h"
 #include "core/elements/WallBuilder.h"
 #include "core/elements/WindowBuilder.h"
 #include "core/files/PlanFileCommands.h"
