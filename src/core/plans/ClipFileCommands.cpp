@@ -1,14 +1,12 @@
 #include "core/plans/ClipFileCommands.h"
 
-#include <cstring>
-#include <memory>
 #include <new>
 #include <system_error>
 #include <vector>
 
 #include "core/files/ClipFile.h"
 #include "core/files/PlanHeader.h"
-#include "core/model/RecBlock.h"
+#include "core/model/AppendRecords.h"
 
 namespace plandera {
 namespace fs = std::filesystem;
@@ -109,26 +107,15 @@ ClipLoadResult ClipFileCommands::Load(TRecs& plan, TSelectedNumList& selection, 
     prompter_.Tell("Can't load", "Unable to load " + path.string());
     return ClipLoadResult::Failed;
   }
-  // Room for every element before any joins the plan: a clip too large for memory changes nothing.
-  const size_t count = clip.records.size();
-  std::unique_ptr<RecBlock> block;
+  const std::string layer = LayerForNewElements(plan);
+  const int first = plan.Count();
   try {
-    block = std::make_unique<RecBlock>(count);
-    plan.Reserve(plan.Count() + static_cast<int>(count));
+    AppendRecords(plan, clip.records, layer);
   } catch (const std::bad_alloc&) {
     prompter_.Tell("Can't load", "Unable to load " + path.string());
     return ClipLoadResult::Failed;
   }
-  const std::string layer = LayerForNewElements(plan);
-  for (TPlnRec& rec : clip.records) {
-    rec.Layer.Lname.SetBytes(layer);
-  }
-  if (count > 0) {
-    std::memcpy(block->Bytes(), clip.records.data(), count * sizeof(TPlnRec));
-  }
   selection.Clear();
-  const int first = plan.Count();
-  plan.AppendFrom(*block, count);
   for (int i = first; i < plan.Count(); ++i) {
     selection.Add(i);
   }

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
+#include <optional>
+#include <string>
 
 #include "core/elements/Extents.h"
+#include "core/model/AppendRecords.h"
 #include "core/model/ElementTypes.h"
 
 namespace plandera {
@@ -114,23 +118,26 @@ bool PasteFromBuffer(TRecs& plan, TSelectedNumList& selection, const TCopyList& 
   if (buffer.Empty()) {
     return false;
   }
-  snapshot.Take(plan, true, options.metricMode);
-  selection.Clear();
-  const std::string activeLayer = options.keepLayersOnPaste ? std::string() : LayerForNewElements(plan);
-  plan.Reserve(plan.Count() + buffer.Count());
-  std::vector<std::string_view> keptLayers;
-  for (int i = 0; i < buffer.Count(); ++i) {
-    auto element = std::make_unique<TRecObj>(buffer.At(i).Rec);
-    if (!options.keepLayersOnPaste) {
-      element->Rec.Layer.Lname.SetBytes(activeLayer);
-    }
-    plan.Append(std::move(element));
-    selection.Add(plan.Count() - 1);
-    if (options.keepLayersOnPaste) {
-      keptLayers.push_back(plan.At(plan.Count() - 1).Rec.Layer.Lname.View());
-    }
+  const int first = plan.Count();
+  try {
+    snapshot.Take(plan, true, options.metricMode);
+    const std::string layer = options.keepLayersOnPaste ? std::string() : LayerForNewElements(plan);
+    AppendRecords(plan, buffer.records(),
+                  options.keepLayersOnPaste ? std::nullopt : std::optional<std::string_view>(layer));
+  } catch (const std::bad_alloc&) {
+    // The plan is as it was (AppendRecords takes back what it appended).
+    snapshot.Drop();
+    prompter.Tell("Can't paste",
+                  "Not enough memory to paste " + std::to_string(buffer.Count()) + " elements");
+    return false;
   }
-  plan.Layers().RegisterNames(keptLayers);
+  if (options.keepLayersOnPaste) {
+    RegisterLayersFrom(plan, first);
+  }
+  selection.Clear();
+  for (int i = first; i < plan.Count(); ++i) {
+    selection.Add(i);
+  }
   CentreOnVisibleArea(plan, selection, options.area, options.extents);
   TellWhenModesDiffer(buffer.metricMode(), options.metricMode, prompter);
   snapshot.AlteredSinceSnapshot = true;
@@ -154,7 +161,7 @@ MenuCaption PasteCaption(const TCopyList& buffer, bool planOpen) {
   if (buffer.Count() > 1) {
     return {" Paste Group from Buffer", planOpen};
   }
-  return {"&Paste " + TypeName(buffer.At(0).Rec.Task) + " from Buffer", planOpen};
+  return {"&Paste " + TypeName(buffer.At(0).Task) + " from Buffer", planOpen};
 }
 
 SelectionCaptions SelectionCaptionsFor(const TRecs& plan, const TSelectedNumList& selection) {

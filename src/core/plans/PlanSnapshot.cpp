@@ -1,11 +1,8 @@
 #include "core/plans/PlanSnapshot.h"
 
-#include <cstring>
-#include <string_view>
-
 #include "core/files/PlanHeader.h"
 #include "core/files/SnapshotFile.h"
-#include "core/model/RecBlock.h"
+#include "core/model/AppendRecords.h"
 
 namespace plandera {
 
@@ -37,19 +34,8 @@ void TPlanSnapshot::RestoreInto(TRecs& plan) {
   drawnSince_ = false;
   plan.Layers().Clear();
   plan.FreeAll();
-  if (!records_.empty()) {
-    // One block for the whole copy: the elements are filled with a single copy of their bytes.
-    RecBlock block(records_.size());
-    std::memcpy(block.Bytes(), records_.data(), records_.size() * sizeof(TPlnRec));
-    plan.Reserve(static_cast<int>(records_.size()));
-    plan.AppendFrom(block, records_.size());
-  }
-  std::vector<std::string_view> names;
-  names.reserve(static_cast<size_t>(plan.Count()));
-  for (int i = 0; i < plan.Count(); ++i) {
-    names.push_back(plan.At(i).Rec.Layer.Lname.View());
-  }
-  plan.Layers().RegisterNames(names);
+  AppendRecords(plan, records_);
+  RegisterLayersFrom(plan, 0);
   plan.Layers().MakeFirstActive();
 }
 

@@ -30,7 +30,7 @@ void FillPlan(TRecs& plan, int count) {
 std::vector<int32_t> BegXs(const TCopyList& buffer) {
   std::vector<int32_t> xs;
   for (int i = 0; i < buffer.Count(); ++i) {
-    xs.push_back(buffer.At(i).Rec.BegPt.X);
+    xs.push_back(buffer.At(i).BegPt.X);
   }
   return xs;
 }
