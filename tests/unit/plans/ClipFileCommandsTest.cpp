@@ -77,6 +77,14 @@ TEST(ClipFileCommandsTest, SaveWritesTheSelectionInSelectionOrder) {
   EXPECT_EQ(f.foldersWritten, std::vector<std::string>{folder});
 }
 
+TEST(ClipFileCommandsTest, VanishedClipFolderStartsInTheDataRoot) {
+  ClipFixture f;
+  f.commands.SetClipFolder((f.root / "gone").string() + "/");
+  EXPECT_EQ(f.commands.StartFolder(), f.root.path().string());
+  std::filesystem::create_directories(f.root / "gone");
+  EXPECT_EQ(f.commands.StartFolder(), (f.root / "gone").string() + "/");
+}
+
 TEST(ClipFileCommandsTest, ExtensionIsAddedOnlyToANameWithout) {
   EXPECT_EQ(WithClipExtension("/a/b"), std::filesystem::path("/a/b.clp"));
   EXPECT_EQ(WithClipExtension("/a/b.CLP"), std::filesystem::path("/a/b.CLP"));
