@@ -9,7 +9,10 @@
 #include "core/elements/ElementBuilder.h"
 #include "core/elements/WallBuilder.h"
 #include "core/files/PlanFileCommands.h"
+#include "core/model/CopyList.h"
 #include "core/model/SelectedNumList.h"
+#include "core/plans/ClipFileCommands.h"
+#include "core/plans/PlanSnapshot.h"
 #include "core/plans/PRecs.h"
 #include "core/render/RenderContext.h"
 #include "core/settings/Settings.h"
@@ -56,6 +59,9 @@ struct AppState {
   std::shared_ptr<TNewWalls> newWalls;
   EnginePtr engine;
   PlanFileCommands files;
+  TCopyList copyBuffer;  // shared by every open plan
+  TPlanSnapshot snapshot;
+  ClipFileCommands clipFiles;
   RecentFiles recent;
   THairObj hairs;
 
