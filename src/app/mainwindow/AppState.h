@@ -11,7 +11,10 @@
 #include "core/elements/WallBuilder.h"
 #include "core/elements/WindowBuilder.h"
 #include "core/files/PlanFileCommands.h"
+#include "core/model/CopyList.h"
 #include "core/model/SelectedNumList.h"
+#include "core/plans/ClipFileCommands.h"
+#include "core/plans/PlanSnapshot.h"
 #include "core/plans/PRecs.h"
 #include "core/render/RenderContext.h"
 #include "core/settings/Settings.h"
@@ -62,6 +65,9 @@ struct AppState {
   std::shared_ptr<TNewWalls> newWalls;
   EnginePtr engine;
   PlanFileCommands files;
+  TCopyList copyBuffer;  // shared by every open plan
+  TPlanSnapshot snapshot;
+  ClipFileCommands clipFiles;
   RecentFiles recent;
   THairObj hairs;
 
