@@ -6,8 +6,10 @@
 
 #include "app/mainwindow/AppFolders.h"
 #include "app/mainwindow/RecentFiles.h"
+#include "core/elements/DoorBuilder.h"
 #include "core/elements/ElementBuilder.h"
 #include "core/elements/WallBuilder.h"
+#include "core/elements/WindowBuilder.h"
 #include "core/files/PlanFileCommands.h"
 #include "core/model/CopyList.h"
 #include "core/model/SelectedNumList.h"
@@ -33,6 +35,10 @@ inline constexpr int kLineStyleCount = 7;
 SurfacePen LineStylePen(int style, ColorRef color);
 // The global wall settings as new walls take them.
 TWallSpec NewWallSpec(const WallSettings& walls, int unitsPerInch);
+// The door and window settings as new doors and windows take them, and as drawing reads them.
+TDoorSpec NewDoorSpec(const TSettings& settings);
+TWindowSpec NewWindowSpec(const WindowSettings& windows, int unitsPerInch);
+TDoorWindowDisplay DoorWindowDisplayFor(const TSettings& settings, const DrawingUnits& units);
 
 // Everything the running program keeps, owned by the main window and passed to what needs it:
 // the folders and settings, the drawing units and view, the open plans, the renderer's context,

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "core/elements/DoorDrawing.h"
 #include "core/elements/Wall.h"
+#include "core/elements/WindowDrawing.h"
 #include "core/model/ElementTypes.h"
 #include "core/model/PlanCoords.h"
 #include "core/render/DrawElement.h"
@@ -157,6 +159,8 @@ void DrawWallElement(TDrawCall& call) {
 
 void RegisterElementDrawers(TElementDrawers& drawers) {
   drawers.Register(dtWall, DrawWallElement);
+  drawers.Register(dtDoor, DrawDoorElement);
+  drawers.Register(dtWindow, DrawWindowElement);
 }
 
 const TElementDrawers& PlanElementDrawers() {
