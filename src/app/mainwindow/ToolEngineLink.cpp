@@ -1,10 +1,12 @@
 #include "app/mainwindow/ToolEngineLink.h"
 
 #include "core/tools/CurveTools.h"
+#include "core/tools/DoorTool.h"
 #include "core/tools/StandardTools.h"
 #include "core/tools/ToolEngine.h"
 #include "core/tools/WallDimensionTool.h"
 #include "core/tools/WallTool.h"
+#include "core/tools/WindowTool.h"
 
 namespace plandera {
 
@@ -22,6 +24,8 @@ EnginePtr MakeToolEngine(const EngineParts& parts) {
   RegisterStandardTools(*engine);
   engine->RegisterTool(kToolWall, std::make_shared<TWallTool>(parts.walls));
   RegisterCurveTools(*engine);
+  engine->RegisterTool(kToolDoor, std::make_shared<TDoorTool>(parts.doors));
+  engine->RegisterTool(kToolWindow, std::make_shared<TWindowTool>());
   return engine;
 }
 

@@ -7,7 +7,9 @@
 
 #include "core/elements/CurveDrawing.h"
 #include "core/elements/FillElementDrawers.h"
+#include "core/elements/DoorDrawing.h"
 #include "core/elements/Wall.h"
+#include "core/elements/WindowDrawing.h"
 #include "core/model/ElementTypes.h"
 #include "core/model/PlanCoords.h"
 #include "core/render/DrawElement.h"
@@ -161,6 +163,8 @@ void RegisterElementDrawers(TElementDrawers& drawers) {
   drawers.Register(dtWall, DrawWallElement);
   RegisterCurveDrawers(drawers);
   RegisterFillElementDrawers(drawers);
+  drawers.Register(dtDoor, DrawDoorElement);
+  drawers.Register(dtWindow, DrawWindowElement);
 }
 
 const TElementDrawers& PlanElementDrawers() {
