@@ -13,6 +13,7 @@
 #include <memory>
 #include <random>
 
+#include "../support/NullSurface.h"
 #include "core/elements/DoorBuilder.h"
 #include "core/elements/WallBuilder.h"
 #include "core/elements/WallDrawing.h"
@@ -32,37 +33,7 @@ namespace {
 
 constexpr int kBitmap = 1200;
 
-// A surface that keeps its state but paints nothing.
-class NullSurface final : public TSurface {
- public:
-  bool IsTrueTypeFont() const override { return true; }
-  int TextWidth(const std::string& text) const override { return static_cast<int>(text.size()) * 6; }
-  int TextHeight(const std::string&) const override { return 12; }
-  std::optional<Picture> GrabPixels(const PixelRect&) const override { return std::nullopt; }
-  bool HasPixels() const override { return false; }
-  int PixelsPerInchX() const override { return 96; }
-  int PixelsPerInchY() const override { return 96; }
-  int PageWidth() const override { return kBitmap; }
-  int PageHeight() const override { return kBitmap; }
-
- protected:
-  void DoLine(PixelPoint, PixelPoint) override { ++shapes_; }
-  void DoPolyline(std::span<const PixelPoint>) override { ++shapes_; }
-  void DoPolygon(std::span<const PixelPoint>) override { ++shapes_; }
-  void DoRectangle(const PixelRect&) override {}
-  void DoEllipse(const PixelRect&) override {}
-  void DoArc(const PixelRect&, PixelPoint, PixelPoint, double, double, bool) override {}
-  void DoPolyBezier(std::span<const PixelPoint>) override {}
-  void DoFloodFill(PixelPoint, ColorRef, TFillStyle) override {}
-  void DoFillRect(const PixelRect&) override {}
-  void DoTextOut(PixelPoint, const std::string&) override {}
-  void DoDraw(const PixelRect&, const Picture&) override {}
-  void DoCopyRect(const PixelRect&, const Picture&, TCopyMode) override {}
-  void DoClipChanged() override {}
-
- public:
-  long long shapes_ = 0;
-};
+using bench::NullSurface;
 
 // A plan of lines, rectangles and five-sided polygons spread over the drawing
 // area, each up to about 60 pixels across, in a few colours; every fifth is

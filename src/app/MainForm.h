@@ -126,6 +126,8 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void DimBetweenWallsClick();
   // CancelTool closes the floating instruction window.
   void CloseMessageWindow();
+  // "Contiguous &Bezier Curves": the Bezier tool that offers to go on from each curve's end.
+  void ContiguousBeziersClick();
   void StepCursorSpeed(int step);  // IncSpeedCMDClick (+1) / DecSpeedCMDClick (-1)
   // The first run associates plan files with the program, unless the program's installation gave
   // the desktop its entry and the plan-file type already; a failure is ignored.
@@ -161,6 +163,7 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void DrawCrossHairs(PixelPoint p) override;
   void PointerMoved(PixelPoint p) override;
   void ToolCancelled() override;
+  void ShowInstructions(const std::string& caption, const std::string& text) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

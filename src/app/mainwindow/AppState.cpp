@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/elements/CurveBuilders.h"
 #include "core/elements/Dimension.h"
 #include "core/elements/PlainBuilders.h"
 #include "core/elements/WallDrawing.h"
@@ -29,6 +30,17 @@ TWallSpec NewWallSpec(const WallSettings& walls, int unitsPerInch) {
   spec.FrameSpacing = walls.FrameSpacing;
   spec.SolidOutlines = walls.SolidOutlines;
   spec.UnitsPerInch = unitsPerInch;
+  return spec;
+}
+
+TPatternSpec NewPatternSpec(const TSettings& settings) {
+  TPatternSpec spec;
+  spec.Code = settings.ScaledPatterns.Style;
+  spec.FillColor = settings.ScaledPatterns.FillColor;
+  spec.LineColor = settings.ScaledPatterns.LineColor;
+  spec.Direction = settings.ScaledPatterns.Direction;
+  spec.FrameSpacing = settings.Walls.FrameSpacing;
+  spec.FrameThickness = settings.Walls.FrameThickness;
   return spec;
 }
 
@@ -78,6 +90,7 @@ AppState::AppState(Prompter& prompterIn, AppFolders foldersIn)
       clipFiles(prompterIn, folders.dataRoot) {
   snapshot.SetFilePath(PlanFolders{folders.dataRoot}.SnapshotPath());
   RegisterPlainBuilders(builders);
+  RegisterCurveBuilders(builders);
   newWalls = std::make_shared<TNewWalls>([this] { return NewWallSpec(settings.Walls, units.unitsPerInch()); });
   builders.Register(dtWall, std::make_shared<TWallBuilder>(newWalls));
   builders.Register(dtDoor, std::make_shared<TDoorBuilder>([this] { return NewDoorSpec(settings); }));
@@ -85,6 +98,11 @@ AppState::AppState(Prompter& prompterIn, AppFolders foldersIn)
                                   [this] { return NewWindowSpec(settings.Windows, units.unitsPerInch()); }));
   builders.Register(dtDimension,
                     std::make_shared<TDimensionBuilder>([this] { return settings.Dimensions.WhichDimensionEnds; }));
+  builders.Register(dtFillPoly, std::make_shared<TFilledPolygonBuilder>([this] { return fillChoice; }));
+  builders.Register(dtFraming,
+                    std::make_shared<TPatternRectangleBuilder>([this] { return NewPatternSpec(settings); }));
+  builders.Register(dtScaledFillPoly,
+                    std::make_shared<TPatternPolygonBuilder>([this] { return NewPatternSpec(settings); }));
   render.Drawers = &PlanElementDrawers();
   files.SetPathInUse([this](const std::filesystem::path& path) {
     return plans.UsedByOtherPlan(path.string(), plans.CurrentIndex());

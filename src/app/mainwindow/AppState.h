@@ -8,6 +8,8 @@
 #include "app/mainwindow/RecentFiles.h"
 #include "core/elements/DoorBuilder.h"
 #include "core/elements/ElementBuilder.h"
+#include "core/elements/FilledPolygon.h"
+#include "core/elements/ScaledPattern.h"
 #include "core/elements/WallBuilder.h"
 #include "core/elements/WindowBuilder.h"
 #include "core/files/PlanFileCommands.h"
@@ -35,6 +37,8 @@ inline constexpr int kLineStyleCount = 7;
 SurfacePen LineStylePen(int style, ColorRef color);
 // The global wall settings as new walls take them.
 TWallSpec NewWallSpec(const WallSettings& walls, int unitsPerInch);
+// The pattern settings and the walls' framing as new pattern elements take them.
+TPatternSpec NewPatternSpec(const TSettings& settings);
 // The door and window settings as new doors and windows take them, and as drawing reads them.
 TDoorSpec NewDoorSpec(const TSettings& settings);
 TWindowSpec NewWindowSpec(const WindowSettings& windows, int unitsPerInch);
@@ -73,6 +77,7 @@ struct AppState {
 
   // Display state of the main window.
   int lineStyle = 0;
+  TFillChoice fillChoice;  // what the fill-pattern dialog last chose for new filled polygons
   bool hiddenFileItemsShown = false;
   bool firstRun = false;
 

@@ -254,7 +254,8 @@ void TMainForm::BuildOtherMenus() {
   AddPending(autoDraw, QStringLiteral("MetesandBounds1"), QStringLiteral("Metes and Bounds"));
   AddPending(autoDraw, QStringLiteral("ContiguousLines1"), QStringLiteral("Contiguous Lines"));
   AddPending(autoDraw, QStringLiteral("AutoDimensions1"), QStringLiteral("Dimensions"));
-  AddPending(autoDraw, QStringLiteral("AutoBezier1"), QStringLiteral("Bezier Curves"));
+  AddItem(autoDraw, QStringLiteral("AutoBezier1"), QStringLiteral("Contiguous &Bezier Curves"),
+          [this] { ContiguousBeziersClick(); });
   AddPending(autoDraw, QStringLiteral("RectangularWalledArea1"), QStringLiteral("Rectangular Walled Area"));
   AddItem(autoDraw, QStringLiteral("DimBetweenWalls1"), QStringLiteral("&Draw a Dimension between two parallel Walls"),
           [this] { DimBetweenWallsClick(); });

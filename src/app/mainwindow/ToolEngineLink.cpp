@@ -1,5 +1,6 @@
 #include "app/mainwindow/ToolEngineLink.h"
 
+#include "core/tools/CurveTools.h"
 #include "core/tools/DoorTool.h"
 #include "core/tools/StandardTools.h"
 #include "core/tools/ToolEngine.h"
@@ -22,6 +23,7 @@ EnginePtr MakeToolEngine(const EngineParts& parts) {
   EnginePtr engine(new TToolEngine(env));
   RegisterStandardTools(*engine);
   engine->RegisterTool(kToolWall, std::make_shared<TWallTool>(parts.walls));
+  RegisterCurveTools(*engine);
   engine->RegisterTool(kToolDoor, std::make_shared<TDoorTool>(parts.doors));
   engine->RegisterTool(kToolWindow, std::make_shared<TWindowTool>());
   return engine;
@@ -94,6 +96,8 @@ bool EngineHasToolOfButton(const TToolEngine& engine, int button) {
 }  // namespace plandera
 
 namespace plandera {
+
+bool EngineContiguousBeziers(TToolEngine& engine) { return StartContiguousBeziers(engine); }
 
 bool EngineFlipWallSide(TToolEngine& engine) {
   auto* wall = dynamic_cast<TWallTool*>(engine.Handler(kToolWall));

@@ -81,6 +81,8 @@ std::string EngineCancelCaption(const TToolEngine& engine);
 // Space with the Wall tool: new walls go to the other side and the band follows. False (nothing
 // done) when another tool is current.
 bool EngineFlipWallSide(TToolEngine& engine);
+// "Contiguous &Bezier Curves": the Bezier tool in contiguous mode (false when it is missing).
+bool EngineContiguousBeziers(TToolEngine& engine);
 // Chooses the tool of the dimension between two parallel walls (38) with the window's parts:
 // the selection, and the choice window (which also closes the floating instruction window).
 void SelectWallDimensionTool(TToolEngine& engine, std::function<const TSelectedNumList*()> selection,

@@ -223,6 +223,7 @@ void TMainForm::EnableCommands() {
   EnableToolsMenu();
   const bool plan = state_->planLoaded();
   EnableItem(QStringLiteral("MagnifyCMD"), plan);
+  EnableItem(QStringLiteral("AutoBezier1"), plan);
   action(QStringLiteral("SaveCMD"))->setEnabled(plan);
   action(QStringLiteral("UndoCMD"))->setEnabled(action(QStringLiteral("Undo1"))->isEnabled());
   action(QStringLiteral("RedoCMD"))->setEnabled(action(QStringLiteral("Redo1"))->isEnabled());

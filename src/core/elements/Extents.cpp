@@ -3,6 +3,7 @@
 #include "core/elements/Arc.h"
 #include "core/elements/Ellipse.h"
 #include "core/elements/Image.h"
+#include "core/elements/ScaledPattern.h"
 #include "core/elements/Text.h"
 #include "core/elements/Wall.h"
 #include "core/model/ElementTypes.h"
@@ -51,8 +52,9 @@ std::optional<TBox> ElementBox(const TPlnRec& rec, const ExtentContext& context)
     case dtPolygon:
     case dtFillPoly:
     case dtBezier:
-    case dtScaledFillPoly:
       return PointsBox(rec, 0, rec.PointCount());
+    case dtScaledFillPoly:
+      return PointsBox(rec, 0, PatternPolygonPointCount(rec));
     case dtWall:
       return WallBox(rec, context.unitsPerInch);
     case dtUndefined:

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "core/elements/CurveDrawing.h"
+#include "core/elements/FillElementDrawers.h"
 #include "core/elements/DoorDrawing.h"
 #include "core/elements/Wall.h"
 #include "core/elements/WindowDrawing.h"
@@ -159,6 +161,8 @@ void DrawWallElement(TDrawCall& call) {
 
 void RegisterElementDrawers(TElementDrawers& drawers) {
   drawers.Register(dtWall, DrawWallElement);
+  RegisterCurveDrawers(drawers);
+  RegisterFillElementDrawers(drawers);
   drawers.Register(dtDoor, DrawDoorElement);
   drawers.Register(dtWindow, DrawWindowElement);
 }

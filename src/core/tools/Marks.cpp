@@ -15,6 +15,18 @@ bool TMarks::Add(PixelPoint p, TSurface* surface) {
   return true;
 }
 
+void TMarks::Move(int index, PixelPoint p, TSurface* surface) {
+  if (index < 0 || index >= Count()) {
+    return;
+  }
+  PixelPoint& mark = points_[static_cast<size_t>(index)];
+  if (surface != nullptr) {
+    DrawMark(*surface, mark);
+    DrawMark(*surface, p);
+  }
+  mark = p;
+}
+
 void TMarks::Erase(TSurface* surface) {
   if (surface != nullptr) {
     DrawAll(*surface);

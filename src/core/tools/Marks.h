@@ -23,6 +23,9 @@ class TMarks {
 
   // Adds a point and draws its mark (when a surface is given); false when full.
   bool Add(PixelPoint p, TSurface* surface);
+  // Moves mark `index` to p, taking its square off and drawing it again there (when a
+  // surface is given); an index outside the marks changes nothing.
+  void Move(int index, PixelPoint p, TSurface* surface);
   // Takes the marks off the screen (when a surface is given) and forgets them.
   void Erase(TSurface* surface);
   // Forgets the marks without drawing (the plan is about to be redrawn).

@@ -260,6 +260,9 @@ void TToolEngine::PlanWasRedrawn() {
   if (env_.Surface != nullptr) {
     marks_.DrawAll(*env_.Surface);
   }
+  if (auto handler = HandlerPtr(tool_)) {
+    handler->PlanRedrawn(*this);
+  }
 }
 
 // --- shared steps ---------------------------------------------------------------------------

@@ -152,6 +152,8 @@ class TToolEngine {
   bool placingFigure() const { return placingFigure_; }
   void SetPlacingFigure(bool on) { placingFigure_ = on; }
   bool skipNextPress() const { return skipNextPress_; }
+  // The next press is ignored (a tool whose double click finished something).
+  void SkipNextPress() { skipNextPress_ = true; }
   bool menuSkip() const { return menuSkip_; }
   bool buttonDown() const { return buttonDown_; }
   bool keyboardDrawing() const { return keyboardDrawing_; }

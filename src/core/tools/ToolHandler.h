@@ -54,6 +54,10 @@ class TToolHandler {
   // curve saves itself, a figure expands).
   virtual void PreviousReplaced(TToolEngine& /*engine*/) {}
 
+  // The plan was drawn anew under the tool's marks: a tool that keeps inverted shapes of its
+  // own on the bitmap (the arc and the Bezier curve) draws them again.
+  virtual void PlanRedrawn(TToolEngine& /*engine*/) {}
+
   // Draws the band of a tool whose band is its own shape (ellipse, text block,
   // wall, figure, moved selection) with the inverting pen; drawing it twice
   // must leave the surface as it was.

@@ -49,6 +49,11 @@ class TToolHost {
   virtual void PlanRedrawn() {}
   // An element was added: Undo captions and the element count.
   virtual void ElementAdded() {}
+  // A new element (the ellipse just drawn) becomes the only selected element and follows
+  // the pointer to be placed; nothing until the window can move selections.
+  virtual void SelectAndStartMoving(int /*index*/) {}
+  // Shows the floating instruction window (a caption and one text); CancelTool closes it.
+  virtual void ShowInstructions(const std::string& /*caption*/, const std::string& /*text*/) {}
   // The measurement marks of the area and distance tools are cleared.
   virtual void ClearMeasurementMarks() {}
   // CancelTool: the magnify button back to "Magnify area" unless magnified, and the

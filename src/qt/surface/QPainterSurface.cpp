@@ -5,6 +5,8 @@
 #include <QRegion>
 #include <QString>
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "core/render/ScanlineFill.h"
 #include "qt/surface/PictureImage.h"
@@ -23,6 +25,25 @@ constexpr int kDotsPerMeterAt96Dpi = 3780;
 // right - 1 and top .. bottom - 1, as box shapes do on the screen.
 QRect OutlineRect(const PixelRect& box) {
   return QRect(box.left, box.top, box.Width() - 1, box.Height() - 1);
+}
+
+// Curves the direct pen draws are flattened into chords straying at most this far (pixels)
+// from the curve, with a number of chords within these bounds.
+constexpr double kFlatness = 0.5;
+constexpr int kMinCurveChords = 8;
+constexpr int kMaxCurveChords = 1024;
+
+// Chords for an arc of `sweepDegrees` of a circle (or ellipse) whose larger radius is `radius`.
+int ArcChords(double radius, double sweepDegrees) {
+  const double step = radius > kFlatness ? 2.0 * std::acos(1.0 - kFlatness / radius) : std::numbers::pi / 4;
+  const double chords = std::ceil(std::abs(sweepDegrees) * std::numbers::pi / 180.0 / step);
+  return static_cast<int>(
+      std::clamp(chords, static_cast<double>(kMinCurveChords), static_cast<double>(kMaxCurveChords)));
+}
+
+PixelPoint RoundedPoint(double x, double y) {
+  return {ClampToInt(std::llround(std::clamp(x, -1e18, 1e18))),
+          ClampToInt(std::llround(std::clamp(y, -1e18, 1e18)))};
 }
 
 QRect FillRectOf(const PixelRect& r) {
@@ -242,7 +263,77 @@ void QPainterSurface::DoRectangle(const PixelRect& box) {
   }
 }
 
+bool QPainterSurface::DirectCurve(const PixelRect& box, double startDegrees, double sweepDegrees) {
+  // The painter's outline of a box runs through the pixel centres of its first and last columns and rows.
+  const double a = (static_cast<double>(box.right) - box.left - 1) / 2.0;
+  const double b = (static_cast<double>(box.bottom) - box.top - 1) / 2.0;
+  if (!DrawsDirectly() || a < 1 || b < 1 || a > DirectPen::kMaxDirectReach ||
+      b > DirectPen::kMaxDirectReach) {
+    return false;
+  }
+  const double cx = box.left + a;
+  const double cy = box.top + b;
+  const int chords = ArcChords(std::max(a, b), sweepDegrees);
+  curve_.resize(static_cast<std::size_t>(chords) + 1);
+  // The angle advances by one step per chord: cos and sin follow by a turn of (stepCos, stepSin)
+  // instead of two trigonometric calls per point.
+  const double start = startDegrees * std::numbers::pi / 180.0;
+  const double step = sweepDegrees * std::numbers::pi / 180.0 / chords;
+  const double stepCos = std::cos(step);
+  const double stepSin = std::sin(step);
+  double cosT = std::cos(start);
+  double sinT = std::sin(start);
+  for (int i = 0; i <= chords; ++i) {
+    curve_[static_cast<std::size_t>(i)] = RoundedPoint(cx + a * cosT, cy - b * sinT);
+    const double nextCos = cosT * stepCos - sinT * stepSin;
+    sinT = sinT * stepCos + cosT * stepSin;
+    cosT = nextCos;
+  }
+  return direct_.Outline(Pen(), ToDevice({0, 0}), curve_, false);
+}
+
+bool QPainterSurface::DirectBezier(std::span<const PixelPoint> points) {
+  if (!DrawsDirectly()) {
+    return false;
+  }
+  curve_.assign(1, points[0]);
+  for (std::size_t i = 0; i + 3 < points.size(); i += 3) {
+    const PixelPoint& p0 = points[i];
+    const PixelPoint& p1 = points[i + 1];
+    const PixelPoint& p2 = points[i + 2];
+    const PixelPoint& p3 = points[i + 3];
+    auto span = [](const PixelPoint& u, const PixelPoint& v) {
+      return std::hypot(static_cast<double>(v.x) - u.x, static_cast<double>(v.y) - u.y);
+    };
+    const double length = span(p0, p1) + span(p1, p2) + span(p2, p3);
+    if (!(length < DirectPen::kMaxDirectReach)) {
+      return false;
+    }
+    // n equal steps of t keep the chords within (3/4)·M/n² of the curve, M the larger second
+    // difference of the control points.
+    auto second = [](const PixelPoint& u, const PixelPoint& v, const PixelPoint& w) {
+      return std::hypot(static_cast<double>(u.x) - 2.0 * v.x + w.x,
+                        static_cast<double>(u.y) - 2.0 * v.y + w.y);
+    };
+    const double bend = std::max(second(p0, p1, p2), second(p1, p2, p3));
+    const int chords = static_cast<int>(
+        std::clamp(std::ceil(std::sqrt(0.75 * bend / kFlatness)), 1.0, static_cast<double>(kMaxCurveChords)));
+    for (int k = 1; k <= chords; ++k) {
+      const double t = static_cast<double>(k) / chords;
+      const double u = 1.0 - t;
+      const double w0 = u * u * u, w1 = 3 * u * u * t, w2 = 3 * u * t * t, w3 = t * t * t;
+      curve_.push_back(RoundedPoint(w0 * p0.x + w1 * p1.x + w2 * p2.x + w3 * p3.x,
+                                    w0 * p0.y + w1 * p1.y + w2 * p2.y + w3 * p3.y));
+    }
+  }
+  return direct_.Outline(Pen(), ToDevice({0, 0}), curve_, false);
+}
+
 void QPainterSurface::DoEllipse(const PixelRect& box) {
+  const bool unfilled = Brush().style == bsClear && !Brush().pattern;
+  if (unfilled && DirectCurve(box, 0.0, 360.0)) {
+    return;
+  }
   if (!box.IsEmpty() && PrepareShape()) {
     painter_.drawEllipse(OutlineRect(box));
   }
@@ -250,7 +341,7 @@ void QPainterSurface::DoEllipse(const PixelRect& box) {
 
 void QPainterSurface::DoArc(const PixelRect& box, PixelPoint /*start*/, PixelPoint /*end*/,
                             double startDegrees, double sweepDegrees, bool pie) {
-  if (box.IsEmpty() || !PrepareShape()) {
+  if (box.IsEmpty() || (!pie && DirectCurve(box, startDegrees, sweepDegrees)) || !PrepareShape()) {
     return;
   }
   // Qt measures the angles of an ellipse parametrically, counter-clockwise, in sixteenths of a degree.
@@ -264,7 +355,7 @@ void QPainterSurface::DoArc(const PixelRect& box, PixelPoint /*start*/, PixelPoi
 }
 
 void QPainterSurface::DoPolyBezier(std::span<const PixelPoint> points) {
-  if (!PrepareShape()) {
+  if (DirectBezier(points) || !PrepareShape()) {
     return;
   }
   QPainterPath path(QPointF(points[0].x, points[0].y));

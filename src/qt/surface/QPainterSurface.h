@@ -27,8 +27,9 @@ namespace plandera {
 //
 // Nothing is antialiased. The surface keeps its painter active for its whole
 // life; pen, brush, font and origins reach the painter only when they changed.
-// On the bitmap, lines, polylines and unfilled polygon outlines are written
-// straight into its bits (DirectPen) when there is no clip region; what
+// On the bitmap, lines, polylines, unfilled polygon outlines and (flattened into
+// chords) unfilled ellipses, arcs and Bezier curves are written straight into
+// its bits (DirectPen) when there is no clip region; what
 // DirectPen leaves (filled shapes, clear pens, raster modes of wide pens,
 // printers and PDF pages) goes through the painter.
 class QPainterSurface final : public TSurface {
@@ -89,6 +90,10 @@ class QPainterSurface final : public TSurface {
   void FillOutlineDirectly(PixelPoint seed);
   // Whether the current pen's lines and outlines go straight into the bitmap.
   bool DrawsDirectly() const;
+  // An unfilled ellipse or arc of the box (parametric degrees), or a Bezier curve, flattened
+  // into chords and drawn straight into the bitmap; false when it is left to the painter.
+  bool DirectCurve(const PixelRect& box, double startDegrees, double sweepDegrees);
+  bool DirectBezier(std::span<const PixelPoint> points);
 
   QImage* image_ = nullptr;
   DirectPen direct_;
@@ -114,6 +119,7 @@ class QPainterSurface final : public TSurface {
   bool clipEmpty_ = false;
   QPainter::CompositionMode composition_ = QPainter::CompositionMode_SourceOver;
   std::vector<QPoint> scratch_;
+  std::vector<PixelPoint> curve_;
   mutable std::optional<SurfaceFont> fontOfQFont_;
   mutable QFont qfont_;
   mutable std::optional<QFontMetrics> metrics_;

@@ -1,0 +1,29 @@
+// The curve commands of the main window: "Contiguous &Bezier Curves", and the floating
+// instruction window the tools ask for.
+#include "app/MainForm.h"
+#include "app/dialogs/MsgForm.h"
+#include "app/mainwindow/ToolEngineLink.h"
+
+namespace plandera {
+
+void TMainForm::ContiguousBeziersClick() {
+  AppState& s = *state_;
+  if (!s.planLoaded()) {
+    return;
+  }
+  EndToolInProgress();
+  if (EngineContiguousBeziers(*s.engine)) {
+    ShowPrompt(EnginePrompt(*s.engine));
+    EnableCommands();
+  }
+}
+
+void TMainForm::ShowInstructions(const std::string& caption, const std::string& text) {
+  CloseMessageWindow();
+  msgForm_ = new TMsgForm(QString::fromStdString(caption), QString::fromStdString(text), this);
+  msgForm_->setAttribute(Qt::WA_DeleteOnClose);
+  msgForm_->show();
+  msgForm_->PlaceAtTopRight();
+}
+
+}  // namespace plandera
