@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "core/elements/DoorDrawing.h"
 #include "core/elements/FillElementDrawers.h"
 #include "core/elements/Wall.h"
+#include "core/elements/WindowDrawing.h"
 #include "core/model/ElementTypes.h"
 #include "core/model/PlanCoords.h"
 #include "core/render/DrawElement.h"
@@ -158,6 +160,8 @@ void DrawWallElement(TDrawCall& call) {
 
 void RegisterElementDrawers(TElementDrawers& drawers) {
   drawers.Register(dtWall, DrawWallElement);
+  drawers.Register(dtDoor, DrawDoorElement);
+  drawers.Register(dtWindow, DrawWindowElement);
   RegisterFillElementDrawers(drawers);
 }
 

@@ -87,7 +87,7 @@ void TMultiPointTool::Finish(TToolEngine& engine, bool ctrl) {
   std::vector<PixelPoint> points = engine.marks().points();
   engine.EraseBand();
   engine.marks().Erase(engine.environment().Surface);
-  int index = engine.CommitPoints(points, ctrl);
+  int index = engine.CommitPoints(points, TShiftState{.Ctrl = ctrl});
   if (redrawAfterFinish_) {
     engine.RedrawPlan();
   } else if (index >= 0) {
