@@ -6,8 +6,8 @@
 #include <numbers>
 
 #include "core/elements/CurveDrawing.h"
-#include "core/elements/FillElementDrawers.h"
 #include "core/elements/DoorDrawing.h"
+#include "core/elements/FillElementDrawers.h"
 #include "core/elements/Wall.h"
 #include "core/elements/WindowDrawing.h"
 #include "core/model/ElementTypes.h"

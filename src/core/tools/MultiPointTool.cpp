@@ -20,7 +20,7 @@ void TMultiPointTool::LeftClick(TToolEngine& engine, const TClick& click) {
     engine.WarpCursor(p);
   }
   if ((marks.Count() >= kClosingCount && p == marks.Last()) || marks.Full()) {
-    Finish(engine);
+    Finish(engine, click.State.Ctrl);
     return;
   }
   engine.EraseBand();
@@ -30,7 +30,7 @@ void TMultiPointTool::LeftClick(TToolEngine& engine, const TClick& click) {
   engine.SetInProgress(true);
   engine.SetFirstPointPlaced(true);
   if (marks.Full()) {
-    Finish(engine);
+    Finish(engine, click.State.Ctrl);
     return;
   }
   engine.ShowPrompt();
@@ -83,11 +83,11 @@ void TMultiPointTool::ResetForMenu(TToolEngine& engine) {
   }
 }
 
-void TMultiPointTool::Finish(TToolEngine& engine) {
+void TMultiPointTool::Finish(TToolEngine& engine, bool ctrl) {
   std::vector<PixelPoint> points = engine.marks().points();
   engine.EraseBand();
   engine.marks().Erase(engine.environment().Surface);
-  int index = engine.CommitPoints(points);
+  int index = engine.CommitPoints(points, TShiftState{.Ctrl = ctrl});
   if (redrawAfterFinish_) {
     engine.RedrawPlan();
   } else if (index >= 0) {

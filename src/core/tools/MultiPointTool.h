@@ -24,8 +24,8 @@ class TMultiPointTool final : public TToolHandler {
   void DoubleClick(TToolEngine& engine, PixelPoint p) override;
   void ResetForMenu(TToolEngine& engine) override;
 
-  // Stores the element from the marks and waits for the next shape.
-  void Finish(TToolEngine& engine);
+  // Stores the element from the marks and waits for the next shape; ctrl: held on the finishing click.
+  void Finish(TToolEngine& engine, bool ctrl = false);
   // Drops the marks and the tool: the default tool is selected.
   void Cancel(TToolEngine& engine);
   // Drops the marks, storing nothing, and stays in the tool.

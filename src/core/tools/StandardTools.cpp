@@ -8,6 +8,7 @@
 #include "core/tools/MultiPointTool.h"
 #include "core/tools/ToolEngine.h"
 #include "core/tools/ToolPrompts.h"
+#include "core/tools/TwoCornerTool.h"
 
 namespace plandera {
 
@@ -17,6 +18,9 @@ void RegisterStandardTools(TToolEngine& engine) {
   engine.RegisterTool(kToolPolygon, std::make_shared<TMultiPointTool>(kPolygonBeginPrompt, false));
   engine.RegisterTool(kToolFilledPolygon, std::make_shared<TMultiPointTool>(kFilledPolygonBeginPrompt, true));
   engine.RegisterTool(kToolScaledFillPoly, std::make_shared<TMultiPointTool>(kPolygonBeginPrompt, true));
+  engine.RegisterTool(kToolRectangle, std::make_shared<TTwoCornerTool>());
+  engine.RegisterTool(kToolHide, std::make_shared<TTwoCornerTool>());
+  engine.RegisterTool(kToolPatterns, std::make_shared<TTwoCornerTool>());
   engine.RegisterTool(kToolClone, std::make_shared<TCloneTool>());
   engine.RegisterTool(kToolMagnify, std::make_shared<TMagnifyTool>());
 }
