@@ -151,6 +151,7 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void DrawCrossHairs(PixelPoint p) override;
   void PointerMoved(PixelPoint p) override;
   void ToolCancelled() override;
+  std::optional<int> RunToolDialog(TToolButton button) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -191,6 +192,9 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void ToggleView(const QString& name);
   void ApplyViewSettings();
   void SaveSettingsGroup(SettingsGroup group);
+
+  // The text dialog of the Text tool: the tool to select, or nothing when it was cancelled.
+  std::optional<int> RunTextDialog();
 
   void ShowImageMenu(QPoint at);
   void RedrawPlan();

@@ -8,6 +8,12 @@
 #include "core/model/ElementTypes.h"
 
 namespace plandera {
+namespace {
+
+// The quick-text tool's code (its records are stored as text elements).
+constexpr int kQuickTextTool = 24;
+
+}  // namespace
 
 SurfacePen LineStylePen(int style, ColorRef color) {
   static constexpr struct {
@@ -57,11 +63,16 @@ AppState::AppState(Prompter& prompterIn, AppFolders foldersIn)
   builders.Register(dtWall, std::make_shared<TWallBuilder>(newWalls));
   builders.Register(dtDimension,
                     std::make_shared<TDimensionBuilder>([this] { return settings.Dimensions.WhichDimensionEnds; }));
+  newText = std::make_shared<TNewText>();
+  builders.Register(dtText, std::make_shared<TTextBuilder>(newText));
+  builders.Register(kQuickTextTool, std::make_shared<TTextBuilder>(newText));
   render.Drawers = &PlanElementDrawers();
+  render.TextMetrics = &textMetrics;
   files.SetPathInUse([this](const std::filesystem::path& path) {
     return plans.UsedByOtherPlan(path.string(), plans.CurrentIndex());
   });
-  engine = MakeToolEngine(EngineParts{&surface, &render, &view, &units, &prompter, &builders, newWalls});
+  engine = MakeToolEngine(EngineParts{&surface, &render, &view, &units, &prompter, &builders, newWalls, newText,
+                                      [this] { return settings.DrawingFont; }});
 }
 
 void AppState::SyncRender() {
@@ -73,6 +84,7 @@ void AppState::SyncRender() {
   render.UserName = settings.General.UserName;
   render.BlackAndWhite = settings.View.BlackAndWhite;
   render.WallCenterLine = settings.Walls.DrawCenterReferenceLine;
+  render.ScalingText = settings.General.ScalingText;
 }
 
 void AppState::SyncEngine() {

@@ -7,6 +7,7 @@
 #include "app/mainwindow/AppFolders.h"
 #include "app/mainwindow/RecentFiles.h"
 #include "core/elements/ElementBuilder.h"
+#include "core/elements/TextBuilder.h"
 #include "core/elements/WallBuilder.h"
 #include "core/files/PlanFileCommands.h"
 #include "core/model/SelectedNumList.h"
@@ -19,6 +20,7 @@
 #include "core/view/Hairs.h"
 #include "core/view/ViewState.h"
 #include "qt/surface/QPainterSurface.h"
+#include "qt/surface/QtTextMeasure.h"
 
 namespace plandera {
 
@@ -54,6 +56,8 @@ struct AppState {
   QPainterSurface surface;
   TElementBuilders builders;
   std::shared_ptr<TNewWalls> newWalls;
+  std::shared_ptr<TNewText> newText;  // the line the text tools commit next
+  QtTextMeasure textMetrics;          // texts measured at 96 pixels per inch
   EnginePtr engine;
   PlanFileCommands files;
   RecentFiles recent;

@@ -1,5 +1,7 @@
 #include "core/elements/WallDrawing.h"
 
+#include "core/elements/TextDrawing.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -157,6 +159,7 @@ void DrawWallElement(TDrawCall& call) {
 
 void RegisterElementDrawers(TElementDrawers& drawers) {
   drawers.Register(dtWall, DrawWallElement);
+  drawers.Register(dtText, DrawTextElement);
 }
 
 const TElementDrawers& PlanElementDrawers() {
