@@ -57,7 +57,9 @@ AppState::AppState(Prompter& prompterIn, AppFolders foldersIn)
       plans(CurrentPlanContext{fileName, units, view, settings.SnapGrid, selection}),
       bitmap(MakeBitmap()),
       surface(bitmap),
-      files(prompterIn, PlanFolders{folders.dataRoot}) {
+      files(prompterIn, PlanFolders{folders.dataRoot}),
+      clipFiles(prompterIn, folders.dataRoot) {
+  snapshot.SetFilePath(PlanFolders{folders.dataRoot}.SnapshotPath());
   RegisterPlainBuilders(builders);
   newWalls = std::make_shared<TNewWalls>([this] { return NewWallSpec(settings.Walls, units.unitsPerInch()); });
   builders.Register(dtWall, std::make_shared<TWallBuilder>(newWalls));

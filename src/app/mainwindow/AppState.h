@@ -10,7 +10,10 @@
 #include "core/elements/TextBuilder.h"
 #include "core/elements/WallBuilder.h"
 #include "core/files/PlanFileCommands.h"
+#include "core/model/CopyList.h"
 #include "core/model/SelectedNumList.h"
+#include "core/plans/ClipFileCommands.h"
+#include "core/plans/PlanSnapshot.h"
 #include "core/plans/PRecs.h"
 #include "core/render/RenderContext.h"
 #include "core/settings/Settings.h"
@@ -60,6 +63,9 @@ struct AppState {
   QtTextMeasure textMetrics;          // texts measured at 96 pixels per inch
   EnginePtr engine;
   PlanFileCommands files;
+  TCopyList copyBuffer;  // shared by every open plan
+  TPlanSnapshot snapshot;
+  ClipFileCommands clipFiles;
   RecentFiles recent;
   THairObj hairs;
 
