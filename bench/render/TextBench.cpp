@@ -5,6 +5,7 @@
 // renderer alone); painting on the bitmap adds the glyphs.
 #include <benchmark/benchmark.h>
 
+#include <QGuiApplication>
 #include <QImage>
 #include <memory>
 #include <random>
@@ -97,7 +98,22 @@ std::unique_ptr<TRecs> MakeTextPlan(const TextMeasure& metrics) {
 
 enum class Surface { Bitmap, RealMetrics, StandIn };
 
+// Fonts need an application object; the benchmarks make one (offscreen unless told otherwise).
+void EnsureGuiApplication() {
+  if (QGuiApplication::instance() != nullptr) {
+    return;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  static int argc = 1;
+  static char name[] = "bench_render";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication app(argc, argv);
+}
+
 void DrawTexts(benchmark::State& state, Surface kind, int scaling) {
+  EnsureGuiApplication();
   static const QtTextMeasure metrics;
   auto plan = MakeTextPlan(metrics);
   QImage image(kBitmap, kBitmap, QImage::Format_RGB32);
