@@ -42,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       ctx.PrintFactorY = setting.printing ? 6.5f : 1.0f;
       ctx.BlackAndWhite = setting.blackAndWhite;
       ctx.WallCenterLine = setting.centreLine;
+      ctx.ScalingText = static_cast<int>(i % 3);  // texts fitted to the plan, never, or automatically
       ctx.Mode = (rec.Task & 1) != 0 ? DrawingMode::Metric : DrawingMode::Usa;
       // Door labels and window looks from the record's spare bytes: any style, size or pattern.
       ctx.DoorsWindows.DoorLabelPoints = rec.Fill.color;

@@ -164,6 +164,7 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void PointerMoved(PixelPoint p) override;
   void ToolCancelled() override;
   void ShowInstructions(const std::string& caption, const std::string& text) override;
+  std::optional<int> RunToolDialog(TToolButton button) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -208,6 +209,9 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void ToggleView(const QString& name);
   void ApplyViewSettings();
   void SaveSettingsGroup(SettingsGroup group);
+
+  // The text dialog of the Text tool: the tool to select, or nothing when it was cancelled.
+  std::optional<int> RunTextDialog();
 
   void ShowImageMenu(QPoint at);
   void RedrawPlan();

@@ -9,6 +9,12 @@
 #include "core/model/ElementTypes.h"
 
 namespace plandera {
+namespace {
+
+// The quick-text tool's code (its records are stored as text elements).
+constexpr int kQuickTextTool = 24;
+
+}  // namespace
 
 SurfacePen LineStylePen(int style, ColorRef color) {
   static constexpr struct {
@@ -103,12 +109,17 @@ AppState::AppState(Prompter& prompterIn, AppFolders foldersIn)
                     std::make_shared<TPatternRectangleBuilder>([this] { return NewPatternSpec(settings); }));
   builders.Register(dtScaledFillPoly,
                     std::make_shared<TPatternPolygonBuilder>([this] { return NewPatternSpec(settings); }));
+  newText = std::make_shared<TNewText>();
+  builders.Register(dtText, std::make_shared<TTextBuilder>(newText));
+  builders.Register(kQuickTextTool, std::make_shared<TTextBuilder>(newText));
   render.Drawers = &PlanElementDrawers();
+  render.TextMetrics = &textMetrics;
   files.SetPathInUse([this](const std::filesystem::path& path) {
     return plans.UsedByOtherPlan(path.string(), plans.CurrentIndex());
   });
   engine = MakeToolEngine(EngineParts{&surface, &render, &view, &units, &prompter, &builders, newWalls,
-                                      [this] { return NewDoorSpec(settings); }});
+                                      [this] { return NewDoorSpec(settings); }, newText,
+                                      [this] { return settings.DrawingFont; }});
 }
 
 void AppState::SyncRender() {
@@ -121,6 +132,7 @@ void AppState::SyncRender() {
   render.BlackAndWhite = settings.View.BlackAndWhite;
   render.WallCenterLine = settings.Walls.DrawCenterReferenceLine;
   render.DoorsWindows = DoorWindowDisplayFor(settings, units);
+  render.ScalingText = settings.General.ScalingText;
 }
 
 void AppState::SyncEngine() {

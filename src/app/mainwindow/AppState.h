@@ -10,6 +10,7 @@
 #include "core/elements/ElementBuilder.h"
 #include "core/elements/FilledPolygon.h"
 #include "core/elements/ScaledPattern.h"
+#include "core/elements/TextBuilder.h"
 #include "core/elements/WallBuilder.h"
 #include "core/elements/WindowBuilder.h"
 #include "core/files/PlanFileCommands.h"
@@ -26,6 +27,7 @@
 #include "core/view/Hairs.h"
 #include "core/view/ViewState.h"
 #include "qt/surface/QPainterSurface.h"
+#include "qt/surface/QtTextMeasure.h"
 
 namespace plandera {
 
@@ -67,6 +69,8 @@ struct AppState {
   QPainterSurface surface;
   TElementBuilders builders;
   std::shared_ptr<TNewWalls> newWalls;
+  std::shared_ptr<TNewText> newText;  // the line the text tools commit next
+  QtTextMeasure textMetrics;          // texts measured at 96 pixels per inch
   EnginePtr engine;
   PlanFileCommands files;
   TCopyList copyBuffer;  // shared by every open plan

@@ -1,8 +1,14 @@
 #include "app/mainwindow/ToolEngineLink.h"
 
+#include <QImage>
+
 #include "core/tools/CurveTools.h"
 #include "core/tools/DoorTool.h"
+#include "core/tools/QuickTextTool.h"
 #include "core/tools/StandardTools.h"
+#include "core/tools/TextTool.h"
+#include "core/render/RenderContext.h"
+#include "qt/surface/QPainterSurface.h"
 #include "core/tools/ToolEngine.h"
 #include "core/tools/WallDimensionTool.h"
 #include "core/tools/WallTool.h"
@@ -11,6 +17,32 @@
 namespace plandera {
 
 void EngineDeleter::operator()(TToolEngine* engine) const { delete engine; }
+
+namespace {
+
+// A white off-screen bitmap with its surface, for the text tool's ghost.
+std::shared_ptr<TSurface> GhostBitmap(int width, int height) {
+  struct Owned {
+    QImage image;
+    std::unique_ptr<QPainterSurface> surface;
+  };
+  auto owned = std::make_shared<Owned>();
+  owned->image = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+  owned->image.fill(Qt::white);
+  owned->surface = std::make_unique<QPainterSurface>(owned->image);
+  return std::shared_ptr<TSurface>(owned, owned->surface.get());
+}
+
+void RegisterTextTools(TToolEngine& engine, const EngineParts& parts) {
+  engine.RegisterTool(kToolText, std::make_shared<TTextTool>(parts.text, GhostBitmap));
+  auto quick = std::make_shared<TQuickTextTool>(parts.text, parts.drawingFont);
+  engine.RegisterTool(kToolFastText, quick);
+  if (parts.render != nullptr) {
+    parts.render->Hooks.QuickText = [quick](TSurface& surface) { quick->Paint(surface); };
+  }
+}
+
+}  // namespace
 
 EnginePtr MakeToolEngine(const EngineParts& parts) {
   TToolEnvironment env;
@@ -26,6 +58,7 @@ EnginePtr MakeToolEngine(const EngineParts& parts) {
   RegisterCurveTools(*engine);
   engine->RegisterTool(kToolDoor, std::make_shared<TDoorTool>(parts.doors));
   engine->RegisterTool(kToolWindow, std::make_shared<TWindowTool>());
+  RegisterTextTools(*engine, parts);
   return engine;
 }
 
@@ -82,6 +115,18 @@ int EnginePressedButton(const TToolEngine& engine) {
   return button ? static_cast<int>(*button) : -1;
 }
 
+void EngineSetTextBlock(TToolEngine& engine, const std::vector<std::string>& lines, const FontSetting& font,
+                        int deg) {
+  if (auto* text = dynamic_cast<TTextTool*>(engine.Handler(kToolText))) {
+    text->SetBlock(TTextBlock{lines, font, deg});
+  }
+}
+
+bool EngineQuickTextPending(const TToolEngine& engine) {
+  const auto* quick = dynamic_cast<const TQuickTextTool*>(engine.Handler(kToolFastText));
+  return quick != nullptr && quick->pending();
+}
+
 bool EngineHasToolOfButton(const TToolEngine& engine, int button) {
   if (button < 0 || button >= kToolButtonCount) {
     return false;
@@ -89,6 +134,9 @@ bool EngineHasToolOfButton(const TToolEngine& engine, int button) {
   const TToolButtonInfo& info = ToolButtonInfo(static_cast<TToolButton>(button));
   if (info.action == TButtonAction::Clone) {
     return engine.Handler(kToolClone) != nullptr;
+  }
+  if (info.button == TToolButton::TextCMD) {
+    return engine.Handler(kToolText) != nullptr;  // the text dialog chooses it
   }
   return info.action == TButtonAction::SelectTool && info.tool >= 0 && engine.Handler(info.tool) != nullptr;
 }

@@ -4,9 +4,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/elements/DoorBuilder.h"
 #include "core/elements/Wall.h"
+#include "core/settings/FontSetting.h"
 
 namespace plandera {
 
@@ -14,6 +16,7 @@ struct DrawingUnits;
 class Prompter;
 class TElementBuilders;
 class TNewWalls;
+struct TNewText;
 class TPointerWarp;
 class TRecs;
 class TSelectedNumList;
@@ -41,6 +44,8 @@ struct EngineParts {
   const TElementBuilders* builders;
   std::shared_ptr<TNewWalls> walls;  // the settings of new walls, shared with the wall builder
   std::function<TDoorSpec()> doors;  // the door settings (the door tool's ghost turns as doors do)
+  std::shared_ptr<TNewText> text;    // the line the text tools build next, shared with the text builder
+  std::function<FontSetting()> drawingFont;  // [DRAWING FONT], read when quick text starts
 };
 
 // The [DRAWING OPTIONS] values the engine follows.
@@ -87,6 +92,11 @@ bool EngineContiguousBeziers(TToolEngine& engine);
 // the selection, and the choice window (which also closes the floating instruction window).
 void SelectWallDimensionTool(TToolEngine& engine, std::function<const TSelectedNumList*()> selection,
                              std::function<std::optional<TWallDimKind>()> chooseKind);
+// The text dialog's lines, font and direction (3600, 2700, 900) for the Text tool's next click.
+void EngineSetTextBlock(TToolEngine& engine, const std::vector<std::string>& lines, const FontSetting& font,
+                        int deg);
+// Whether a quick text is being typed (the drawing colour button does nothing meanwhile).
+bool EngineQuickTextPending(const TToolEngine& engine);
 // Whether the engine has the tool a button selects (its Part may not be built yet).
 bool EngineHasToolOfButton(const TToolEngine& engine, int button);
 

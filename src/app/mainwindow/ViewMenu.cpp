@@ -84,6 +84,9 @@ void TMainForm::RefreshLineSample() {
 // LineColorCMD: a colour chosen in the colour selection becomes the drawing colour.
 void TMainForm::ChooseDrawingColor() {
   AppState& s = *state_;
+  if (EngineQuickTextPending(*s.engine)) {
+    return;  // the quick text being typed keeps its colour
+  }
   const int colour = chooseColour ? chooseColour() : ChooseColour(s.folders.dataRoot, this);
   if (colour == -1) {
     return;

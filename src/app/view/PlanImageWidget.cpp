@@ -1,5 +1,7 @@
 #include "app/view/PlanImageWidget.h"
 
+#include "core/tools/QuickTextTool.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -150,6 +152,10 @@ void PlanImageWidget::keyPressEvent(QKeyEvent* event) {
     PlanImageView::keyPressEvent(event);
     return;
   }
+  if (QuickTextKey(*event)) {
+    Refresh();
+    return;
+  }
   const TShiftState state = ShiftStateOf(event->modifiers(), QGuiApplication::mouseButtons());
   switch (event->key()) {
     case Qt::Key_Escape:
@@ -171,6 +177,49 @@ void PlanImageWidget::keyPressEvent(QKeyEvent* event) {
     default:
       PlanImageView::keyPressEvent(event);
   }
+}
+
+bool PlanImageWidget::QuickTextKey(const QKeyEvent& event) {
+  if (engine_->tool() != kToolFastText) {
+    return false;
+  }
+  auto* quick = dynamic_cast<TQuickTextTool*>(engine_->Handler(kToolFastText));
+  if (quick == nullptr) {
+    return false;
+  }
+  switch (event.key()) {
+    case Qt::Key_Escape:
+      return false;  // ends quick text through the engine
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      quick->Key(*engine_, TQuickKey::Enter);
+      return true;  // with quick text Enter never clicks
+    case Qt::Key_Backspace:
+      quick->Key(*engine_, TQuickKey::Backspace);
+      return true;
+    case Qt::Key_Delete:
+      quick->Key(*engine_, TQuickKey::Delete);
+      return true;
+    case Qt::Key_Left:
+      quick->Key(*engine_, TQuickKey::Left);
+      return true;
+    case Qt::Key_Right:
+      quick->Key(*engine_, TQuickKey::Right);
+      return true;
+    default:
+      break;
+  }
+  const QString text = event.text();
+  if (text.isEmpty() || !text.at(0).isPrint() || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    return false;
+  }
+  // Every character goes to the quick text, typed or not yet started.
+  for (const char32_t c : text.toUcs4()) {
+    if (QChar::isPrint(c)) {
+      quick->Character(*engine_, QString::fromUcs4(&c, 1).toStdString());
+    }
+  }
+  return true;
 }
 
 void PlanImageWidget::leaveEvent(QEvent* event) {

@@ -80,6 +80,8 @@ class PlanImageWidget : public PlanImageView, public TPointerWarp {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Keys and characters of the quick text being typed; false when the key is not for it.
+  bool QuickTextKey(const QKeyEvent& event);
   void leaveEvent(QEvent* event) override;
 
  private:

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/elements/Box.h"
+#include "core/model/PlnRec.h"
 
 namespace plandera {
 
@@ -21,6 +22,11 @@ class TextBoxMeasure {
  public:
   virtual ~TextBoxMeasure() = default;
   virtual TTextSize Measure(const std::string& utf8Text, int pointSize) const = 0;
+  // The text in a record's whole font: face (an empty face keeps the canvas's), size, bold,
+  // italic and strike-out. Measures that know only sizes answer Measure.
+  virtual TTextSize MeasureInFont(const std::string& utf8Text, const TFontRec& font) const {
+    return Measure(utf8Text, font.Size);
+  }
 };
 
 // What element boxes depend on besides the record.

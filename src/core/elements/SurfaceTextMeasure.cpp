@@ -10,4 +10,16 @@ TTextSize SurfaceTextMeasure::Measure(const std::string& utf8Text, int pointSize
   return size;
 }
 
+TTextSize SurfaceTextMeasure::MeasureInFont(const std::string& utf8Text, const TFontRec& font) const {
+  const SurfaceFont saved = surface_.Font();
+  if (font.Name.Length() > 0) {
+    surface_.SetFontName(font.Name.Text());
+  }
+  surface_.SetFontSize(font.Size);
+  surface_.SetFontStyle(font.FontBold != 0, font.FontItalic != 0, false, font.FontStrikeout != 0);
+  TTextSize size{surface_.TextWidth(utf8Text), surface_.TextHeight(utf8Text)};
+  surface_.SetFont(saved);
+  return size;
+}
+
 }  // namespace plandera

@@ -12,6 +12,7 @@ class SurfaceTextMeasure final : public TextBoxMeasure {
  public:
   explicit SurfaceTextMeasure(TSurface& surface) : surface_(surface) {}
   TTextSize Measure(const std::string& utf8Text, int pointSize) const override;
+  TTextSize MeasureInFont(const std::string& utf8Text, const TFontRec& font) const override;
 
  private:
   TSurface& surface_;

@@ -12,9 +12,11 @@ TBox TextBox(const TPlnRec& rec, const ExtentContext& context) {
     box.Add(rec.EndPt);
     return box.box();
   }
-  const int32_t stored = rec.Text.Recfont.Size;
-  const int size = stored > 0 ? stored : 8;
-  TTextSize measured = context.textMeasure->Measure(rec.Text.txt.Text(), size);
+  TFontRec font = rec.Text.Recfont;
+  if (font.Size <= 0) {
+    font.Size = 8;  // as the text is drawn
+  }
+  TTextSize measured = context.textMeasure->MeasureInFont(rec.Text.txt.Text(), font);
   const int64_t zoom = ZoomAtLeastOne(context.zoom);
   double w = measured.width;
   double h = measured.height;

@@ -1,5 +1,7 @@
 #include "core/elements/WallDrawing.h"
 
+#include "core/elements/TextDrawing.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -165,6 +167,7 @@ void RegisterElementDrawers(TElementDrawers& drawers) {
   RegisterFillElementDrawers(drawers);
   drawers.Register(dtDoor, DrawDoorElement);
   drawers.Register(dtWindow, DrawWindowElement);
+  drawers.Register(dtText, DrawTextElement);
 }
 
 const TElementDrawers& PlanElementDrawers() {

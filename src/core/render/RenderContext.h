@@ -15,6 +15,7 @@ namespace plandera {
 class TElementDrawers;
 class TSelectedNumList;
 class TSurface;
+class TextMeasure;
 
 // Selected and reviewed elements are drawn in fuchsia.
 inline constexpr ColorRef kHighlightColor = 0xFF00FF;
@@ -76,6 +77,13 @@ struct TRenderContext {
   double LastArea = 0.0;  // LASTAREA: the last computed total area
   // The clock of the date and time macros; empty means the system clock.
   std::function<std::chrono::system_clock::time_point()> Now;
+
+  // Texts: [GENERAL PREFERENCES] "Scaling Text" (0 automatic, 1 never, 2 always); set while a
+  // pre-drawn figure is drawn (its texts fit its scale); the metrics texts are measured with, at
+  // 96 pixels per inch (nullptr: the drawing surface's own).
+  int ScalingText = 0;
+  bool DrawingFigure = false;
+  const TextMeasure* TextMetrics = nullptr;
 
   // Whole-plan redraw.
   bool PlanShown = true;                        // a plan is loaded and shown

@@ -14,6 +14,8 @@ class TextMeasure {
   virtual int Width(const SurfaceFont& font, const std::string& text) const = 0;
   virtual int Height(const SurfaceFont& font, const std::string& text) const = 0;
   virtual bool IsTrueType(const SurfaceFont& font) const = 0;
+  // How far the font reaches below its base line (pixels); a fifth of the height when unknown.
+  virtual int Descent(const SurfaceFont& font) const { return font.height / 5; }
 };
 
 // A stand-in when no real fonts are at hand: every character is half the

@@ -31,6 +31,10 @@ bool QtTextMeasure::IsTrueType(const SurfaceFont& font) const {
   return IsOutlineFont(ToQFont(font));
 }
 
+int QtTextMeasure::Descent(const SurfaceFont& font) const {
+  return QFontMetrics(ToQFont(font)).descent();
+}
+
 bool IsOutlineFont(const QFont& font) {
   const QFontInfo info(font);
   return QFontDatabase::isSmoothlyScalable(info.family(), info.styleName());

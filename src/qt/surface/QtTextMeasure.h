@@ -18,6 +18,7 @@ class QtTextMeasure final : public TextMeasure {
   int Width(const SurfaceFont& font, const std::string& text) const override;
   int Height(const SurfaceFont& font, const std::string& text) const override;
   bool IsTrueType(const SurfaceFont& font) const override;
+  int Descent(const SurfaceFont& font) const override;
 };
 
 // Whether a Qt font resolves to an outline (TrueType or OpenType) face.

@@ -6,8 +6,8 @@
 namespace plandera::test {
 namespace {
 
-QString Sibling(const std::string& name, const char* suffix) {
-  std::string base = RenderGoldenPath(name);
+QString Sibling(const std::string& path, const char* suffix) {
+  std::string base = path;
   if (base.size() > 4 && base.compare(base.size() - 4, 4, ".png") == 0) {
     base.resize(base.size() - 4);
   }
@@ -35,21 +35,28 @@ QImage DifferencePicture(const QImage& golden, const QImage& actual, int* differ
 
 }  // namespace
 
-std::string RenderGoldenPath(const std::string& name) {
-  return std::string(PLANDERA_SOURCE_DIR) + "/tests/golden/render/" + name;
+std::string RenderGoldenPath(const std::string& name) { return GoldenPath("render", name); }
+
+std::string GoldenPath(const std::string& folder, const std::string& name) {
+  return std::string(PLANDERA_SOURCE_DIR) + "/tests/golden/" + folder + "/" + name;
 }
 
 std::string CompareWithRenderGolden(const QImage& image, const std::string& name) {
+  return CompareWithGolden(image, "render", name);
+}
+
+std::string CompareWithGolden(const QImage& image, const std::string& folder, const std::string& name) {
   const QImage actual = image.convertToFormat(QImage::Format_RGB32);
-  const QString path = QString::fromStdString(RenderGoldenPath(name));
+  const std::string file = GoldenPath(folder, name);
+  const QString path = QString::fromStdString(file);
   if (std::getenv("PLANDERA_ACCEPT_GOLDEN") != nullptr) {
-    QFile::remove(Sibling(name, ".actual.png"));
-    QFile::remove(Sibling(name, ".diff.png"));
+    QFile::remove(Sibling(file, ".actual.png"));
+    QFile::remove(Sibling(file, ".diff.png"));
     return actual.save(path, "PNG") ? "" : "could not write " + path.toStdString();
   }
   QImage golden;
   if (!golden.load(path)) {
-    actual.save(Sibling(name, ".actual.png"), "PNG");
+    actual.save(Sibling(file, ".actual.png"), "PNG");
     return "no reference picture " + path.toStdString() + " (run tools/accept-golden.sh)";
   }
   golden = golden.convertToFormat(QImage::Format_RGB32);
@@ -58,10 +65,10 @@ std::string CompareWithRenderGolden(const QImage& image, const std::string& name
   if (differing == 0 && golden.size() == actual.size()) {
     return "";
   }
-  actual.save(Sibling(name, ".actual.png"), "PNG");
-  diff.save(Sibling(name, ".diff.png"), "PNG");
+  actual.save(Sibling(file, ".actual.png"), "PNG");
+  diff.save(Sibling(file, ".diff.png"), "PNG");
   return std::to_string(differing) + " pixels differ from " + path.toStdString() + "; see " +
-         Sibling(name, ".actual.png").toStdString() + " and " + Sibling(name, ".diff.png").toStdString();
+         Sibling(file, ".actual.png").toStdString() + " and " + Sibling(file, ".diff.png").toStdString();
 }
 
 }  // namespace plandera::test

@@ -16,4 +16,8 @@ std::string RenderGoldenPath(const std::string& name);
 // the picture becomes the new reference instead.
 std::string CompareWithRenderGolden(const QImage& image, const std::string& name);
 
+// The same for the reference pictures of another folder of tests/golden ("text").
+std::string GoldenPath(const std::string& folder, const std::string& name);
+std::string CompareWithGolden(const QImage& image, const std::string& folder, const std::string& name);
+
 }  // namespace plandera::test

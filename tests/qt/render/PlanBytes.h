@@ -53,6 +53,11 @@ class RecordBytes {
     return Text(58, 20, face).Int(82, color).Int(86, color).Int(90, points);
   }
   RecordBytes& Txt(const std::string& windows1252) { return Text(102, 220, windows1252); }
+  // Recfont.Deg at 94; bold, italic, underline and strike-out at 98 … 101.
+  RecordBytes& Deg(int32_t tenths) { return Int(94, tenths); }
+  RecordBytes& Styles(bool bold, bool italic, bool underline, bool strikeOut) {
+    return Byte(98, bold ? 1 : 0).Byte(99, italic ? 1 : 0).Byte(100, underline ? 1 : 0).Byte(101, strikeOut ? 1 : 0);
+  }
 
   TPlnRec Rec() const { return FromBytes(bytes_); }
 
