@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "core/elements/DimensionDrawing.h"
 #include "core/elements/Wall.h"
 #include "core/model/ElementTypes.h"
 #include "core/model/PlanCoords.h"
@@ -157,6 +158,7 @@ void DrawWallElement(TDrawCall& call) {
 
 void RegisterElementDrawers(TElementDrawers& drawers) {
   drawers.Register(dtWall, DrawWallElement);
+  drawers.Register(dtDimension, DrawDimensionElement);
 }
 
 const TElementDrawers& PlanElementDrawers() {
