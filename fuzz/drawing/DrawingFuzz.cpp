@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "DimensionFuzzSettings.h"
 #include "core/elements/WallDrawing.h"
 #include "core/model/PlnRec.h"
 #include "core/render/DrawElement.h"
@@ -42,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       ctx.BlackAndWhite = setting.blackAndWhite;
       ctx.WallCenterLine = setting.centreLine;
       ctx.Mode = (rec.Task & 1) != 0 ? DrawingMode::Metric : DrawingMode::Usa;
+      FuzzDimensionSettings(rec, ctx);
       TPlnRec drawn = rec;
       DrawElement(drawn, surface, (i & 1) != 0, (i & 2) != 0, ctx);
     }

@@ -2,12 +2,15 @@
 
 #include <cstdlib>
 #include <limits>
+#include <memory>
 #include <vector>
 
+#include "core/elements/AddElement.h"
 #include "core/elements/Dimension.h"
 #include "core/elements/DimensionDrawing.h"
 #include "core/elements/WallDrawing.h"
 #include "core/model/ElementTypes.h"
+#include "core/model/Recs.h"
 #include "core/render/DrawElement.h"
 #include "core/render/RecordingSurface.h"
 
@@ -70,6 +73,29 @@ std::vector<Segment> Lines(const std::vector<RecordedPrimitive>& all) {
     lines.emplace_back(p.points[0], p.points[1]);
   }
   return lines;
+}
+
+TEST(DimensionBuilding, ThinWithTheEndStyleOfTheSettingWhenDrawn) {
+  // The setting as it is when each dimension is built; anything but 1 stores arrows.
+  for (const auto& [setting, stored] : {std::pair{0, 0}, {1, 1}, {5, 0}, {-1, 0}}) {
+    TRecs plan;
+    TElementBuilders builders;
+    builders.Register(dtDimension, std::make_shared<TDimensionBuilder>([s = setting] { return s; }));
+    TAddRequest request;
+    request.type = dtDimension;
+    request.input.anchor = {10, 20};
+    request.input.end = {136, 20};
+    request.input.view.zoom = kZoom;
+    request.pen = TPenState{5, 2, 0x123456};  // a wide dotted drawing pen
+    ASSERT_EQ(AddElementFromTool(plan, builders, request), 0) << setting;
+    const TPlnRec rec = plan.At(0).Rec;
+    EXPECT_EQ(rec.Task, dtDimension);
+    EXPECT_EQ(rec.ln.width, 1) << setting;
+    EXPECT_EQ(rec.ln.color, 0x123456);
+    EXPECT_EQ(rec.Points.pts[kDimensionEndsSlot].X, stored) << setting;
+    EXPECT_EQ(rec.BegPt, At(10, 20));
+    EXPECT_EQ(rec.EndPt, At(136, 20));
+  }
 }
 
 TEST(DimensionText, IsABlankAndTheWholeFormattedLength) {
