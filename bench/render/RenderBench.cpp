@@ -4,14 +4,19 @@
 // direct line writer, QPainter for the rest), the remainder is the renderer's
 // own share (record checks, layer look-up, conversions, pen set-up, dispatch).
 // Walls: plans of walls of every pattern beside thin lines, and the Wall tool's band.
+// Doors and windows: a plan of labelled doors and cleared windows.
 #include <benchmark/benchmark.h>
 
+#include <QGuiApplication>
 #include <QImage>
+#include <cstdlib>
 #include <memory>
 #include <random>
 
+#include "core/elements/DoorBuilder.h"
 #include "core/elements/WallBuilder.h"
 #include "core/elements/WallDrawing.h"
+#include "core/elements/WindowBuilder.h"
 #include "core/model/ElementTypes.h"
 #include "core/model/Recs.h"
 #include "core/render/DrawPlan.h"
@@ -255,6 +260,98 @@ void BM_WallBandMove(benchmark::State& state) {
   benchmark::DoNotOptimize(image.constBits());
 }
 BENCHMARK(BM_WallBandMove)->Unit(benchmark::kMicrosecond);
+
+// --- doors and windows ----------------------------------------------------------------------
+
+// How the doors of a benchmark plan lie.
+enum class DoorLie { Slanted, LevelPlumb };
+
+// `count` labelled doors (up to about 40 pixels wide, opening 90 degrees) and `count` windows
+// placed like the shapes above, alternating in the list. Slanted doors take any direction;
+// level and plumb ones the four of most plans.
+std::unique_ptr<TRecs> MakeDoorWindowPlan(int count, int zoom, DoorLie lie) {
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> position(0, kBitmap * zoom);
+  std::uniform_int_distribution<int> extent(-40 * zoom, 40 * zoom);
+  auto plan = std::make_unique<TRecs>();
+  plan->Layers().RegisterName("Base Layer");
+  auto add = [&](uint8_t task) {
+    TPlnRec rec = BlankRecord();
+    rec.Task = task;
+    rec.Kind = 1;
+    rec.ln.width = 1;
+    rec.ln.Mode = 4;
+    rec.Layer.id = 1;
+    rec.Layer.Lname.SetBytes("Base Layer");
+    rec.BegPt = {position(random), position(random)};
+    rec.EndPt = {rec.BegPt.X + extent(random), rec.BegPt.Y + extent(random)};
+    if (task == dtDoor && lie == DoorLie::LevelPlumb) {
+      const int width = std::abs(rec.EndPt.X - rec.BegPt.X) + zoom;
+      const int turn = static_cast<int>(plan->Count()) % 8 / 2;
+      rec.EndPt = {rec.BegPt.X + (turn == 0 ? width : (turn == 2 ? -width : 0)),
+                   rec.BegPt.Y + (turn == 1 ? width : (turn == 3 ? -width : 0))};
+    }
+    if (task == dtDoor) {
+      SetDoorFields(rec, {rec.BegPt.X + extent(random), rec.BegPt.Y + extent(random)}, TDoorSpec{}, false);
+    } else {
+      SetWindowFields(rec, TWindowSpec{}, zoom);
+    }
+    plan->Append(std::make_unique<TRecObj>(rec));
+  };
+  for (int i = 0; i < count; ++i) {
+    add(dtDoor);
+    add(dtWindow);
+  }
+  return plan;
+}
+
+// Door labels measure text, which needs the application's font database.
+void EnsureGuiApplication() {
+  if (QGuiApplication::instance() == nullptr) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    static int argc = 1;
+    static char name[] = "bench_render";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication application(argc, argv);
+  }
+}
+
+void DrawDoorWindowPlan(benchmark::State& state, bool paint, DoorLie lie = DoorLie::Slanted,
+                        bool labels = true) {
+  EnsureGuiApplication();
+  const int zoom = DefaultZoom();
+  auto plan = MakeDoorWindowPlan(2000, zoom, lie);
+  QImage image(kBitmap, kBitmap, QImage::Format_RGB32);
+  QPainterSurface bitmap(image);
+  NullSurface nothing;
+  TSurface& surface = paint ? static_cast<TSurface&>(bitmap) : nothing;
+  TRenderContext ctx;
+  ctx.Zoom = zoom;
+  ctx.Drawers = &PlanElementDrawers();
+  ctx.DoorsWindows.WindowClearBackground = true;
+  ctx.DoorsWindows.DoorLabels = labels;
+  for (auto _ : state) {
+    DrawPlan(*plan, surface, ctx);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  state.SetItemsProcessed(state.iterations() * 4000);
+}
+// 2,000 labelled doors and 2,000 windows with their clearing bands at the default zoom: doors
+// at any angle (each label turned its own way), doors level and plumb, and without labels.
+void BM_DoorsAndWindows(benchmark::State& state) { DrawDoorWindowPlan(state, true); }
+void BM_DoorsAndWindowsWithoutPainting(benchmark::State& state) { DrawDoorWindowPlan(state, false); }
+void BM_DoorsLevelPlumbAndWindows(benchmark::State& state) {
+  DrawDoorWindowPlan(state, true, DoorLie::LevelPlumb);
+}
+void BM_DoorsAndWindowsUnlabelled(benchmark::State& state) {
+  DrawDoorWindowPlan(state, true, DoorLie::Slanted, false);
+}
+BENCHMARK(BM_DoorsAndWindows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoorsAndWindowsWithoutPainting)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoorsLevelPlumbAndWindows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoorsAndWindowsUnlabelled)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace plandera

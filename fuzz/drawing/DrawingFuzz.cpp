@@ -1,6 +1,7 @@
 // Fuzz target for drawing: the bytes become 323-byte element records (the last one
 // padded with zeros), each drawn with DrawElement on the recording surface at a few
-// zooms, highlighted and as a rubber band, in black and white, and while printing.
+// zooms, highlighted and as a rubber band, in black and white, and while printing, with door
+// labels and window looks taken from the record's spare fields.
 // Whatever a plan file holds must draw without overflow, hang or crash.
 #include <algorithm>
 #include <cstdint>
@@ -44,6 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       ctx.WallCenterLine = setting.centreLine;
       ctx.Mode = (rec.Task & 1) != 0 ? DrawingMode::Metric : DrawingMode::Usa;
       FuzzDimensionSettings(rec, ctx);
+      // Door labels and window looks from the record's spare bytes: any style, size or pattern.
+      ctx.DoorsWindows.DoorLabelPoints = rec.Fill.color;
+      ctx.DoorsWindows.UsaStyle = static_cast<uint8_t>(rec.Layer.id);
+      ctx.DoorsWindows.MetricStyle = static_cast<uint8_t>(rec.Layer.id >> 8);
+      ctx.DoorsWindows.ConvertDimensions = (rec.Layer.id & 0x10000) != 0;
+      ctx.DoorsWindows.WindowFillPattern = rec.Fill.Index;
+      ctx.DoorsWindows.WindowClearBackground = setting.printing || setting.blackAndWhite;
       TPlnRec drawn = rec;
       DrawElement(drawn, surface, (i & 1) != 0, (i & 2) != 0, ctx);
     }

@@ -59,6 +59,7 @@ TMainForm::TMainForm(Prompter& prompter, AppFolders folders, QWidget* parent)
   s.view = NewViewState(s.units);
   s.files.SetLastPlanFolder(s.settings.Directories.OpenFile);
   s.files.SetLastSaveFolder(s.settings.Directories.SaveFile);
+  SetUpCopyBuffer();
   s.recent.Load(s.RecentFilesPath());
   s.view.Rulers.BaseTop = s.settings.Rulers.TopRuler;
   s.view.Rulers.BaseLeft = s.settings.Rulers.LeftRuler;
@@ -387,6 +388,7 @@ void TMainForm::ShowCurrentPlan() {
   s.SyncEngine();
   s.files.SetMetricMode(s.units.MetricMode);
   SelectDefaultTool(*s.engine);
+  s.snapshot.Drop();  // Undo all Alterations never reaches into another plan
   RefreshAfterZoom();
   prompt_->setText(image_->prompt().isEmpty() ? QString() : image_->prompt());
   RefreshLayerDialog();
@@ -394,6 +396,7 @@ void TMainForm::ShowCurrentPlan() {
 
 void TMainForm::ShowEmptyState() {
   AppState& s = *state_;
+  s.snapshot.Drop();
   s.SyncEngine();
   RedrawPlan();
   prompt_->setText(QString::fromLatin1(kNoPlanPrompt));
@@ -410,6 +413,7 @@ void TMainForm::ElementUndone() {
 
 void TMainForm::ElementRedone() {
   AppState& s = *state_;
+  s.snapshot.NoteDrawn();
   s.hairs.EraseCrossHairs(s.surface);  // drawn over, they could not be erased by drawing them again
   s.SyncRender();
   DrawLastElement(s.plans.Current(), s.surface, s.render);
@@ -420,7 +424,10 @@ void TMainForm::ElementRedone() {
 // --- TToolHost ------------------------------------------------------------------------------
 
 // The redo list stays as it is: a later Redo appends the undone elements after the new one.
-void TMainForm::ElementAdded() { RefreshStatus(); }
+void TMainForm::ElementAdded() {
+  state_->snapshot.NoteDrawn();
+  RefreshStatus();
+}
 
 void TMainForm::PlanRedrawn() {
   state_->hairs.CrossHairsNotDrawn();

@@ -85,6 +85,16 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void PrintRecInfoClick();
   void UndoClick();
   void RedoClick();
+  // The copy buffer and clip files.
+  void CutCMDClick();
+  void CopyToBufferCMDClick();
+  void MakeaCopyofSelectedElements1Click();
+  void PasteFromBuffer1Click();
+  void SaveSelectedtoClipFile1Click();
+  void LoadClipFile1Click();
+  void DeleteClipFile1Click();
+  // A button of the alteration bar; "UndoChanges" is Undo all Alterations.
+  void AlterButtonsClick(const QString& name);
   void RedrawClick();
   void ShowHiddenFileItems();
   void ToggleBlackAndWhite(bool fullColorItem);
@@ -178,6 +188,10 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void EnableToolsMenu();
   void EnableCommands();
   void EnableItem(const QString& name, bool enabled);
+  void SetUpCopyBuffer();
+  void EnableBufferItems();
+  // After the selection changed: the alteration bar, the highlight, the counts and captions.
+  void ShowSelection();
   void BuildLayersMenu(QMenu* menu);
   void EnableLayersMenu();
   void ShowLayerDialog(bool shown);

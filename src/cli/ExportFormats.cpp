@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 
+#include "core/model/PopulatePages.h"
 #include "core/render/DrawPlan.h"
 #include "qt/image/FastPng.h"
 #include "qt/surface/QPainterSurface.h"
@@ -20,9 +21,14 @@ bool WritePng(TRecs& plan, TRenderContext& context, QIODevice& device) {
   if (image.isNull()) {
     return false;
   }
+  PopulatePages(image.bits(), static_cast<size_t>(image.sizeInBytes()));
   image.fill(Qt::white);
-  QPainterSurface surface(image);
-  DrawPlan(plan, surface, context);
+  {
+    // The painter must end before the picture is read: a QImage copied while painting is
+    // active is copied deep, and that copy cost a fifth of an empty plan's export.
+    QPainterSurface surface(image);
+    DrawPlan(plan, surface, context);
+  }
   return WriteFastPng(image, device);
 }
 

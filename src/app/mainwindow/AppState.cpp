@@ -32,6 +32,29 @@ TWallSpec NewWallSpec(const WallSettings& walls, int unitsPerInch) {
   return spec;
 }
 
+TDoorSpec NewDoorSpec(const TSettings& settings) {
+  return TDoorSpec{settings.Drawing.DrawDoorsWithThinLines, settings.Drawing.DoorsOpen90Degrees};
+}
+
+TWindowSpec NewWindowSpec(const WindowSettings& windows, int unitsPerInch) {
+  return TWindowSpec{windows.OutlineType, windows.OutlineColor, windows.Thickness, unitsPerInch};
+}
+
+TDoorWindowDisplay DoorWindowDisplayFor(const TSettings& settings, const DrawingUnits& units) {
+  TDoorWindowDisplay display;
+  display.DoorLabels = settings.Drawing.DisplayDoorDimensions;
+  display.DoorLabelPoints = settings.Drawing.DoorDimFontSize;
+  // A stored style out of the byte range counts as an unknown style (feet and inches, millimetres).
+  display.UsaStyle = static_cast<std::uint8_t>(std::clamp(settings.Dimensions.UsaDimType, 0, 255));
+  display.MetricStyle = static_cast<std::uint8_t>(std::clamp(settings.Dimensions.MetricDimType, 0, 255));
+  display.ConvertDimensions = units.ConvertDimensions;
+  display.ShowMMDesignations = units.ShowMMDesignations;
+  display.WindowColor = settings.Windows.Color;
+  display.WindowFillPattern = settings.Windows.FillPattern;
+  display.WindowClearBackground = settings.Windows.ClearBackground;
+  return display;
+}
+
 namespace {
 
 // A style byte of the settings (range-checked when read; anything else stays unknown).
@@ -54,17 +77,23 @@ AppState::AppState(Prompter& prompterIn, AppFolders foldersIn)
       plans(CurrentPlanContext{fileName, units, view, settings.SnapGrid, selection}),
       bitmap(MakeBitmap()),
       surface(bitmap),
-      files(prompterIn, PlanFolders{folders.dataRoot}) {
+      files(prompterIn, PlanFolders{folders.dataRoot}),
+      clipFiles(prompterIn, folders.dataRoot) {
+  snapshot.SetFilePath(PlanFolders{folders.dataRoot}.SnapshotPath());
   RegisterPlainBuilders(builders);
   newWalls = std::make_shared<TNewWalls>([this] { return NewWallSpec(settings.Walls, units.unitsPerInch()); });
   builders.Register(dtWall, std::make_shared<TWallBuilder>(newWalls));
+  builders.Register(dtDoor, std::make_shared<TDoorBuilder>([this] { return NewDoorSpec(settings); }));
+  builders.Register(dtWindow, std::make_shared<TWindowBuilder>(
+                                  [this] { return NewWindowSpec(settings.Windows, units.unitsPerInch()); }));
   builders.Register(dtDimension,
                     std::make_shared<TDimensionBuilder>([this] { return settings.Dimensions.WhichDimensionEnds; }));
   render.Drawers = &PlanElementDrawers();
   files.SetPathInUse([this](const std::filesystem::path& path) {
     return plans.UsedByOtherPlan(path.string(), plans.CurrentIndex());
   });
-  engine = MakeToolEngine(EngineParts{&surface, &render, &view, &units, &prompter, &builders, newWalls});
+  engine = MakeToolEngine(EngineParts{&surface, &render, &view, &units, &prompter, &builders, newWalls,
+                                      [this] { return NewDoorSpec(settings); }});
 }
 
 TDimRec DimRecOf(const DimensionSettings& dimensions) {
@@ -92,6 +121,7 @@ void AppState::SyncRender() {
   render.WallCenterLine = settings.Walls.DrawCenterReferenceLine;
   render.Units = units;
   render.OmitDimensionsIfNoRoom = settings.Printing.OmitDimensionsIfNoRoom;
+  render.DoorsWindows = DoorWindowDisplayFor(settings, units);
 }
 
 void AppState::SyncEngine() {

@@ -6,10 +6,15 @@
 
 #include "app/mainwindow/AppFolders.h"
 #include "app/mainwindow/RecentFiles.h"
+#include "core/elements/DoorBuilder.h"
 #include "core/elements/ElementBuilder.h"
 #include "core/elements/WallBuilder.h"
+#include "core/elements/WindowBuilder.h"
 #include "core/files/PlanFileCommands.h"
+#include "core/model/CopyList.h"
 #include "core/model/SelectedNumList.h"
+#include "core/plans/ClipFileCommands.h"
+#include "core/plans/PlanSnapshot.h"
 #include "core/plans/PRecs.h"
 #include "core/render/RenderContext.h"
 #include "core/settings/Settings.h"
@@ -32,6 +37,10 @@ SurfacePen LineStylePen(int style, ColorRef color);
 TDimRec DimRecOf(const DimensionSettings& dimensions);
 // The global wall settings as new walls take them.
 TWallSpec NewWallSpec(const WallSettings& walls, int unitsPerInch);
+// The door and window settings as new doors and windows take them, and as drawing reads them.
+TDoorSpec NewDoorSpec(const TSettings& settings);
+TWindowSpec NewWindowSpec(const WindowSettings& windows, int unitsPerInch);
+TDoorWindowDisplay DoorWindowDisplayFor(const TSettings& settings, const DrawingUnits& units);
 
 // Everything the running program keeps, owned by the main window and passed to what needs it:
 // the folders and settings, the drawing units and view, the open plans, the renderer's context,
@@ -58,6 +67,9 @@ struct AppState {
   std::shared_ptr<TNewWalls> newWalls;
   EnginePtr engine;
   PlanFileCommands files;
+  TCopyList copyBuffer;  // shared by every open plan
+  TPlanSnapshot snapshot;
+  ClipFileCommands clipFiles;
   RecentFiles recent;
   THairObj hairs;
 

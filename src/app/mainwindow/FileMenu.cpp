@@ -134,6 +134,7 @@ void TMainForm::EnableFileMenu() {
   for (const char* name : {"Close1", "Save1", "SaveAs1", "Delete1", "Export1"}) {
     action(QString::fromLatin1(name))->setEnabled(plan);
   }
+  EnableBufferItems();
 }
 
 // --- PlanWindow: dialogs and files ------------------------------------------------------------

@@ -87,9 +87,10 @@ void TMainForm::BuildFileMenu(QMenu* menu) {
           [this] { PrintRecInfoClick(); })
       ->setVisible(false);
   menu->addSeparator();
-  AddPending(menu, QStringLiteral("SaveSelectedtoClipFile1"), QStringLiteral("Save Selected to Clip File"));
-  AddPending(menu, QStringLiteral("LoadClipFile1"), QStringLiteral("Load Clip File"));
-  AddPending(menu, QStringLiteral("DeleteClipFile1"), QStringLiteral("Delete Clip File"));
+  AddItem(menu, QStringLiteral("SaveSelectedtoClipFile1"), QStringLiteral("Save Selected to &Clip File"),
+          [this] { SaveSelectedtoClipFile1Click(); });
+  AddItem(menu, QStringLiteral("LoadClipFile1"), QStringLiteral("&Load Clip File"), [this] { LoadClipFile1Click(); });
+  AddItem(menu, QStringLiteral("DeleteClipFile1"), QStringLiteral("Delete Clip File"), [this] { DeleteClipFile1Click(); });
   menu->addSeparator();
   AddItem(menu, QStringLiteral("Exit1"), QStringLiteral("E&xit"), [this] { close(); });
   connect(menu, &QMenu::aboutToShow, this, &TMainForm::EnableFileMenu);
@@ -106,10 +107,17 @@ void TMainForm::BuildEditMenu(QMenu* menu) {
   AddPending(menu, QStringLiteral("SelectbyType1"), QStringLiteral("Select by Element &Type"));
   AddPending(menu, QStringLiteral("UnselectAll1"), QStringLiteral("U&nselect All Elements"));
   menu->addSeparator();
-  AddPending(menu, QStringLiteral("CutToBuffer1"), QStringLiteral("Cu&t   selected group  to Buffer"));
-  AddPending(menu, QStringLiteral("CopyToBuffer1"), QStringLiteral("&Copy   selected group  to Buffer"));
-  AddPending(menu, QStringLiteral("PasteFromBuffer1"), QStringLiteral("&Paste From Buffer"));
-  AddPending(menu, QStringLiteral("MakeaCopy1"), QStringLiteral("&Make a Copy of the  selected group"));
+  // Not Ctrl+C and Ctrl+V: the plan image gives them to Colour and Flip vertically.
+  QAction* cut = AddItem(menu, QStringLiteral("CuttoBuffer1"), QStringLiteral("Cu&t   selected group  to Buffer"),
+                         [this] { CutCMDClick(); });
+  cut->setShortcuts({QKeySequence(QStringLiteral("Ctrl+X")), QKeySequence(QStringLiteral("Shift+Del"))});
+  AddItem(menu, QStringLiteral("CopytoBuffer1"), QStringLiteral("&Copy   selected group  to Buffer"),
+          [this] { CopyToBufferCMDClick(); })
+      ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Ins")));
+  AddItem(menu, QStringLiteral("PasteFromBuffer1"), QStringLiteral("&Paste From Buffer"), [this] { PasteFromBuffer1Click(); })
+      ->setShortcut(QKeySequence(QStringLiteral("Shift+Ins")));
+  AddItem(menu, QStringLiteral("MakeaCopyoftheSelection1"), QStringLiteral("&Make a Copy of the  selected group"),
+          [this] { MakeaCopyofSelectedElements1Click(); });
   menu->addSeparator();
   AddPending(menu, QStringLiteral("CopyPlantoClipboard1"), QStringLiteral("Copy Plan to Clipboard as Bitmap"));
   AddItem(menu, QStringLiteral("DeleteHiddenElements1"), QStringLiteral("Delete &Hidden Drawing Elements"),

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "app/MainForm.h"
+#include "app/mainwindow/SampleClip.h"
 #include "app/mainwindow/SamplePlan.h"
 #include "app/mainwindow/StartupForm.h"
 #include "app/view/ViewNavigation.h"
@@ -30,6 +31,7 @@ bool TMainForm::RunStartupLoading(const QString& planArgument) {
   AppState& s = *state_;
   if (s.firstRun) {
     EnsureSamplePlan(s.folders.DataFolder() / "Startup.Pln", s.prompter);
+    EnsureSampleClip(s.folders.DataFolder() / "Sample.clp");
   }
   const QString named = CommandLinePlan(planArgument);
   if (!named.isEmpty() && QFileInfo::exists(named)) {

@@ -63,9 +63,9 @@ void TMainForm::BuildToolBars() {
       {"NewCMD", "Start new plan", [this] { NewClick(); }},
       {"OpenCMD", "Open existing plan", [this] { OpenClick(); }},
       {"SaveCMD", "Save plan", [this] { SaveClick(); }},
-      {"CutCMD", "Cut Selected to Buffer", {}},
-      {"CopyToBufferCMD", "Copy Selected to Buffer", {}},
-      {"PasteCMD", "Paste from Buffer", {}},
+      {"CutCMD", "Cut Selected to Buffer", [this] { CutCMDClick(); }},
+      {"CopyToBufferCMD", "Copy Selected to Buffer", [this] { CopyToBufferCMDClick(); }},
+      {"PasteCMD", "Paste from Buffer", [this] { PasteFromBuffer1Click(); }},
       {"UndoCMD", "Undo last drawing element", [this] { UndoClick(); }},
       {"RedoCMD", "Redo last undone element", [this] { RedoClick(); }},
       {"MagnifyCMD", "Magnify area", [this] { MagnifyAreaClick(); }},
@@ -94,6 +94,7 @@ void TMainForm::BuildToolBars() {
   alterBar_->SetSelectionState(false, false);
   topBar_->addWidget(alterBar_);
   connect(alterBar_, &AlterationBar::helpRequested, this, [this](const QString& topic) { ShowHelp(topic); });
+  connect(alterBar_, &AlterationBar::buttonClicked, this, &TMainForm::AlterButtonsClick);
 
   // Two columns of ten: the keyboard walks the left column top to bottom, then the right one.
   auto* grid = new QGridLayout(toolBar_);

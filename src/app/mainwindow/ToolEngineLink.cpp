@@ -1,9 +1,11 @@
 #include "app/mainwindow/ToolEngineLink.h"
 
+#include "core/tools/DoorTool.h"
 #include "core/tools/StandardTools.h"
 #include "core/tools/ToolEngine.h"
 #include "core/tools/WallDimensionTool.h"
 #include "core/tools/WallTool.h"
+#include "core/tools/WindowTool.h"
 
 namespace plandera {
 
@@ -20,6 +22,8 @@ EnginePtr MakeToolEngine(const EngineParts& parts) {
   EnginePtr engine(new TToolEngine(env));
   RegisterStandardTools(*engine);
   engine->RegisterTool(kToolWall, std::make_shared<TWallTool>(parts.walls));
+  engine->RegisterTool(kToolDoor, std::make_shared<TDoorTool>(parts.doors));
+  engine->RegisterTool(kToolWindow, std::make_shared<TWindowTool>());
   return engine;
 }
 

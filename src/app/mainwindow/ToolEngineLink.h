@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/elements/DoorBuilder.h"
 #include "core/elements/Wall.h"
 
 namespace plandera {
@@ -39,6 +40,7 @@ struct EngineParts {
   Prompter* prompter;
   const TElementBuilders* builders;
   std::shared_ptr<TNewWalls> walls;  // the settings of new walls, shared with the wall builder
+  std::function<TDoorSpec()> doors;  // the door settings (the door tool's ghost turns as doors do)
 };
 
 // The [DRAWING OPTIONS] values the engine follows.

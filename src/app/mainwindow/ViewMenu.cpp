@@ -170,6 +170,7 @@ void TMainForm::EnableEditMenu() {
   action(QStringLiteral("Redo1"))->setEnabled(state_->planLoaded() && redo.enabled);
   EnableItem(QStringLiteral("DeleteHiddenElements1"), state_->planLoaded());
   EnableItem(QStringLiteral("DeleteEmptyHideElements1"), state_->planLoaded());
+  EnableBufferItems();
 }
 
 void TMainForm::EnableOptionsMenu() {

@@ -6,7 +6,9 @@
 #include <numbers>
 
 #include "core/elements/DimensionDrawing.h"
+#include "core/elements/DoorDrawing.h"
 #include "core/elements/Wall.h"
+#include "core/elements/WindowDrawing.h"
 #include "core/model/ElementTypes.h"
 #include "core/model/PlanCoords.h"
 #include "core/render/DrawElement.h"
@@ -159,6 +161,8 @@ void DrawWallElement(TDrawCall& call) {
 void RegisterElementDrawers(TElementDrawers& drawers) {
   drawers.Register(dtWall, DrawWallElement);
   drawers.Register(dtDimension, DrawDimensionElement);
+  drawers.Register(dtDoor, DrawDoorElement);
+  drawers.Register(dtWindow, DrawWindowElement);
 }
 
 const TElementDrawers& PlanElementDrawers() {

@@ -25,7 +25,7 @@ TBrushStyle WallBrushStyle(int fillIndex);
 void DrawWallElement(TDrawCall& call);
 
 // The drawings of every element type built so far: the renderer's own and the
-// types of src/core/elements (walls). What the window, exports and tests draw with.
+// types of src/core/elements (walls, doors, windows). What the window, exports and tests draw with.
 const TElementDrawers& PlanElementDrawers();
 void RegisterElementDrawers(TElementDrawers& drawers);
 

@@ -1,5 +1,7 @@
 #include "core/model/RecBlock.h"
 
+#include "core/model/PopulatePages.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -78,8 +80,11 @@ class Rooms {
     if (capacity > std::numeric_limits<size_t>::max() / kRecordSize) {
       throw std::bad_alloc();
     }
-    // The allocation creates the array of elements; their bytes are the file's to fill.
-    return static_cast<TRecObj*>(::operator new(capacity* kRecordSize));
+    // The allocation creates the array of elements; their bytes are the file's to fill, all of
+    // them, so the fresh pages are mapped in at once.
+    auto* places = static_cast<TRecObj*>(::operator new(capacity* kRecordSize));
+    PopulatePages(places, capacity * kRecordSize);
+    return places;
   }
 
   void Add(TRecObj* places, size_t capacity) {

@@ -20,8 +20,8 @@ SwitchPlnChoice SwitchPlnChoiceFromButton(int button) {
 }
 
 SwitchPlnChoice AskSwitchPln(Prompter& prompter, const std::string& path) {
-  const int button =
-      prompter.Choose(kSwitchPlnCaption, SwitchPlnText(path), {kSwitchCMDCaption, kLoadCMDCaption, kCancelCMDCaption});
+  const int button = prompter.Choose(kSwitchPlnCaption, SwitchPlnText(path),
+                                     {kSwitchCMDCaption, kLoadCMDCaption, kCancelCMDCaption});
   return SwitchPlnChoiceFromButton(button);
 }
 

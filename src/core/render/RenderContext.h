@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/render/DoorWindowDisplay.h"
 #include "core/render/PixelGeometry.h"
 #include "core/render/SurfacePen.h"
 #include "core/units/DrawingMode.h"
@@ -52,6 +53,8 @@ struct TRenderContext {
   bool HidePictures = false;
   // [WALL SETTINGS] "Draw Center Reference Line": 0 never, 1 always, 2 on the screen only.
   int WallCenterLine = 0;
+  // Door labels and the window look, read when doors and windows are drawn.
+  TDoorWindowDisplay DoorsWindows;
 
   // The view: plan units per bitmap pixel (below 1 counts as 1) and the view
   // origin of a magnified view, bitmap pixels ((0, 0) otherwise).

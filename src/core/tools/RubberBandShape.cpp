@@ -11,6 +11,7 @@ TBandShape BandShapeFor(int tool) {
   switch (tool) {
     case kToolEllipse:
     case kToolText:
+    case kToolDoor:
     case kToolWall:
     case kToolFigure:
     case kToolMove:

@@ -10,11 +10,13 @@ class TSurface;
 // The shape a tool's rubber band takes between the anchor and the current point.
 enum class TBandShape {
   None,           // 7, 11, 15, 16, 19, 24–35, 38–41
-  Line,           // 0, 1, 6, 8, 9, 13, 20, 21, 36 (and every code not listed)
+  Line,           // 0, 1, 8, 9, 13, 20, 21, 36 (and every code not listed)
   CornerPolygon,  // 3: a polygon of the four corners
   Outline,        // 4, 22: a closed outline of the box
   Box,            // 12, 17: a rectangle
-  ToolDrawn,  // 2, 5, 10, 14, 18, 37: the tool draws its own (ellipse, text block, wall, figure, selection)
+  // 2, 5, 6, 10, 14, 18, 37: the tool draws its own (ellipse, text block, the door's line and then its
+  // swing, wall, figure, selection)
+  ToolDrawn,
 };
 
 TBandShape BandShapeFor(int tool);

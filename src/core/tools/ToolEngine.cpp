@@ -226,8 +226,8 @@ int TToolEngine::Commit(const TShiftState& state) {
   return Store({tool_, {}, state.Ctrl, std::nullopt});
 }
 
-int TToolEngine::CommitPoints(const std::vector<PixelPoint>& points) {
-  return Store({tool_, points, false, std::nullopt});
+int TToolEngine::CommitPoints(const std::vector<PixelPoint>& points, const TShiftState& state) {
+  return Store({tool_, points, state.Ctrl, std::nullopt});
 }
 
 int TToolEngine::CommitPlanEnds(int type, TPoint32 begin, TPoint32 end) {

@@ -106,8 +106,9 @@ class TToolEngine {
   // Adds one element of the current tool from anchor and current point; its index or -1.
   // The state held on the storing click goes to the builder (Ctrl: framing spacing 24).
   int Commit(const TShiftState& state = {});
-  // Adds one element of the current tool from points (multi-point tools); its index or -1.
-  int CommitPoints(const std::vector<PixelPoint>& points);
+  // Adds one element of the current tool from points (multi-point tools, the door's three
+  // marks); its index or -1. The state held on the storing click goes to the builder.
+  int CommitPoints(const std::vector<PixelPoint>& points, const TShiftState& state = {});
   // Adds one element of a type whose ends are already plan units (the dimension between two
   // walls); its index or -1.
   int CommitPlanEnds(int type, TPoint32 begin, TPoint32 end);

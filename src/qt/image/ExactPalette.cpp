@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/model/PopulatePages.h"
+
 namespace plandera {
 namespace {
 
@@ -58,6 +60,7 @@ std::optional<QImage> ExactPaletteImage(const QImage& image) {
   if (indexed.isNull()) {
     return std::nullopt;  // no memory for it: the caller writes the picture as it is
   }
+  PopulatePages(indexed.bits(), static_cast<size_t>(indexed.sizeInBytes()));
   ColourIndex palette;
   const int width = source.width();
   const auto rowBytes = static_cast<size_t>(width) * sizeof(QRgb);

@@ -4,14 +4,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <fstream>
 #include <iterator>
 
 #include "MainWindowFixture.h"
 #include "app/dialogs/DrawingSizeForm.h"
+#include "app/mainwindow/SampleClip.h"
 #include "app/mainwindow/SamplePlan.h"
 #include "app/mainwindow/StartupForm.h"
 #include "core/model/ElementTypes.h"
@@ -47,7 +48,8 @@ class EndToEnd : public ::testing::Test, public MainWindowFixture {
 TEST_F(EndToEnd, FirstStartNewDrawSaveAsReopenAndLeave) {
   MakeForm();
   EXPECT_EQ(form().windowTitle(), QStringLiteral("Plandera"));
-  EXPECT_EQ(form().promptText(), QStringLiteral("No plan loaded.   Start a new plan or load an existing plan"));
+  EXPECT_EQ(form().promptText(),
+            QStringLiteral("No plan loaded.   Start a new plan or load an existing plan"));
 
   // No settings file: "Load on Startup" is 3, the start-up dialog. The first run's last plan is
   // the sample plan, written on the way, so the dialog offers it.
@@ -65,6 +67,9 @@ TEST_F(EndToEnd, FirstStartNewDrawSaveAsReopenAndLeave) {
       },
       [&] { ASSERT_TRUE(form().RunStartupLoading(QString())); });
   EXPECT_TRUE(std::filesystem::exists(folders.DataFolder() / "Startup.Pln"));
+  EXPECT_EQ(std::filesystem::file_size(folders.DataFolder() / "Sample.clp"),
+            (SampleClipRecords().size() + 1) * kRecordSize)
+      << "the sample clip is written beside the sample plan";
   EXPECT_TRUE(recentShown);
   EXPECT_EQ(recentCaption, QStringLiteral("Open:  \"startup.pln\""));
   ASSERT_TRUE(form().state().planLoaded());
@@ -95,7 +100,8 @@ TEST_F(EndToEnd, FirstStartNewDrawSaveAsReopenAndLeave) {
   const std::vector<uint8_t> bytes = FileBytes(file);
   ASSERT_EQ(bytes.size(), 3u * kRecordSize);
   for (size_t i = 0; i < 2; ++i) {
-    EXPECT_EQ(ToBytes(RecordAt(bytes, i + 1)), ToBytes(plan.ElementCopy(static_cast<int>(i)))) << "element " << i;
+    EXPECT_EQ(ToBytes(RecordAt(bytes, i + 1)), ToBytes(plan.ElementCopy(static_cast<int>(i))))
+        << "element " << i;
   }
   EXPECT_TRUE(form().windowTitle().contains(QString::fromStdString(file.string())));
   ASSERT_NE(form().action(QStringLiteral("Hist0")), nullptr);
