@@ -323,7 +323,7 @@ TEST(DimensionDrawing, EndSizeFollowsTheFont) {
     ctx.Units.DimRec.FontSize = size;
     ctx.Units.DimRec.Bold = true;
     const std::vector<RecordedPrimitive> drawn = Draw(Dimension(At(10, 50), At(136, 50)), ctx);
-    const RecordedPrimitive& text = OfKind(drawn, PrimitiveKind::Text).at(0);
+    const RecordedPrimitive text = OfKind(drawn, PrimitiveKind::Text).at(0);
     EXPECT_TRUE(text.font.bold);
     // The first end bar goes straight up by half the height of "H".
     const Segment bar = Lines(drawn).at(1);
