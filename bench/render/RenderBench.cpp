@@ -7,13 +7,13 @@
 // Doors and windows: a plan of labelled doors and cleared windows.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <cstdlib>
 #include <memory>
 #include <random>
 
 #include "../support/NullSurface.h"
+#include "../support/GuiApplication.h"
 #include "core/elements/DoorBuilder.h"
 #include "core/elements/WallBuilder.h"
 #include "core/elements/WallDrawing.h"
@@ -276,22 +276,9 @@ std::unique_ptr<TRecs> MakeDoorWindowPlan(int count, int zoom, DoorLie lie) {
   return plan;
 }
 
-// Door labels measure text, which needs the application's font database.
-void EnsureGuiApplication() {
-  if (QGuiApplication::instance() == nullptr) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-      qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static int argc = 1;
-    static char name[] = "bench_render";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
-  }
-}
-
 void DrawDoorWindowPlan(benchmark::State& state, bool paint, DoorLie lie = DoorLie::Slanted,
                         bool labels = true) {
-  EnsureGuiApplication();
+  bench::EnsureGuiApplication();
   const int zoom = DefaultZoom();
   auto plan = MakeDoorWindowPlan(2000, zoom, lie);
   QImage image(kBitmap, kBitmap, QImage::Format_RGB32);

@@ -5,11 +5,11 @@
 // renderer alone); painting on the bitmap adds the glyphs.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <memory>
 #include <random>
 
+#include "../support/GuiApplication.h"
 #include "core/elements/TextElement.h"
 #include "core/elements/WallDrawing.h"
 #include "core/model/ElementTypes.h"
@@ -98,22 +98,8 @@ std::unique_ptr<TRecs> MakeTextPlan(const TextMeasure& metrics) {
 
 enum class Surface { Bitmap, RealMetrics, StandIn };
 
-// Fonts need an application object; the benchmarks make one (offscreen unless told otherwise).
-void EnsureGuiApplication() {
-  if (QGuiApplication::instance() != nullptr) {
-    return;
-  }
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-  static int argc = 1;
-  static char name[] = "bench_render";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
-}
-
 void DrawTexts(benchmark::State& state, Surface kind, int scaling) {
-  EnsureGuiApplication();
+  bench::EnsureGuiApplication();
   static const QtTextMeasure metrics;
   auto plan = MakeTextPlan(metrics);
   QImage image(kBitmap, kBitmap, QImage::Format_RGB32);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "DimensionFuzzSettings.h"
 #include "core/elements/WallDrawing.h"
 #include "core/model/PlnRec.h"
 #include "core/render/DrawElement.h"
@@ -44,6 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       ctx.WallCenterLine = setting.centreLine;
       ctx.ScalingText = static_cast<int>(i % 3);  // texts fitted to the plan, never, or automatically
       ctx.Mode = (rec.Task & 1) != 0 ? DrawingMode::Metric : DrawingMode::Usa;
+      FuzzDimensionSettings(rec, ctx);
       // Door labels and window looks from the record's spare bytes: any style, size or pattern.
       ctx.DoorsWindows.DoorLabelPoints = rec.Fill.color;
       ctx.DoorsWindows.UsaStyle = static_cast<uint8_t>(rec.Layer.id);

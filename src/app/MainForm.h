@@ -112,6 +112,7 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void MagnifyAreaClick();
   void NormalViewClick();
   void ConvertDimensionsClick();  // F9
+  void CycleDimensionStylesClick();  // F7
   void NavigateClick(bool viewport);
   void CrossHairsClick();  // F5
   void RulerHairsClick();

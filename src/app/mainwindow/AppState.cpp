@@ -75,6 +75,9 @@ TDoorWindowDisplay DoorWindowDisplayFor(const TSettings& settings, const Drawing
 
 namespace {
 
+// A style byte of the settings (range-checked when read; anything else stays unknown).
+std::uint8_t StyleByte(int style) { return static_cast<std::uint8_t>(std::clamp(style, 0, 255)); }
+
 QImage MakeBitmap() {
   QImage image(kBitmapSize, kBitmapSize, QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -122,6 +125,20 @@ AppState::AppState(Prompter& prompterIn, AppFolders foldersIn)
                                       [this] { return settings.DrawingFont; }});
 }
 
+TDimRec DimRecOf(const DimensionSettings& dimensions) {
+  TDimRec dim;
+  dim.UsaDimType = StyleByte(dimensions.UsaDimType);
+  dim.MetricDimType = StyleByte(dimensions.MetricDimType);
+  dim.FontName = dimensions.FontName;
+  dim.FontSize = dimensions.FontSize;
+  dim.Bold = dimensions.Bold;
+  dim.Italic = dimensions.Italic;
+  dim.InlineVerticalText = dimensions.InlineVerticalText;
+  dim.AboveLineText = dimensions.AboveLineText;
+  dim.WhichDimensionEnds = dimensions.WhichDimensionEnds;
+  return dim;
+}
+
 void AppState::SyncRender() {
   render.Zoom = std::max(view.Zoom, 1);
   render.ViewOrigin = view.Origin;
@@ -131,6 +148,8 @@ void AppState::SyncRender() {
   render.UserName = settings.General.UserName;
   render.BlackAndWhite = settings.View.BlackAndWhite;
   render.WallCenterLine = settings.Walls.DrawCenterReferenceLine;
+  render.Units = units;
+  render.OmitDimensionsIfNoRoom = settings.Printing.OmitDimensionsIfNoRoom;
   render.DoorsWindows = DoorWindowDisplayFor(settings, units);
   render.ScalingText = settings.General.ScalingText;
 }
@@ -156,6 +175,7 @@ void AppState::ApplySettings() {
   prefs.keepImagesInMemory = settings.General.KeepBitmapImagesInMemory;
   files.loadExtras().checkReadOnly = settings.General.CheckReadonlyAttribute;
   units.ShowMMDesignations = settings.General.ShowMMDesignations;
+  units.DimRec = DimRecOf(settings.Dimensions);
   units.ZeroDegreesAtTop = settings.General.ZeroDegreesAtTop;
   units.ClockwiseRotation = settings.General.ClockwiseRotation;
 }

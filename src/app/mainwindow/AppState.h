@@ -37,6 +37,8 @@ class Prompter;
 inline constexpr int kLineStyleCount = 7;
 // The plan canvas pen of a line style and colour.
 SurfacePen LineStylePen(int style, ColorRef color);
+// The [DIMENSIONS] settings as the units and the renderer write and draw dimensions.
+TDimRec DimRecOf(const DimensionSettings& dimensions);
 // The global wall settings as new walls take them.
 TWallSpec NewWallSpec(const WallSettings& walls, int unitsPerInch);
 // The pattern settings and the walls' framing as new pattern elements take them.

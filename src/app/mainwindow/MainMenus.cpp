@@ -150,6 +150,13 @@ void TMainForm::BuildOptionsMenu(QMenu* menu) {
                              [this] { ConvertDimensionsClick(); });
   convert->setCheckable(true);
   convert->setShortcut(QKeySequence(Qt::Key_F9));
+  // F7 cycles the dimension styles; it has a key but no menu item.
+  auto* dimensionStyles = new QAction(this);
+  dimensionStyles->setObjectName(QStringLiteral("CycleDimensionStyles"));
+  dimensionStyles->setShortcut(QKeySequence(Qt::Key_F7));
+  addAction(dimensionStyles);
+  actions_[dimensionStyles->objectName()] = dimensionStyles;
+  connect(dimensionStyles, &QAction::triggered, this, [this] { CycleDimensionStylesClick(); });
   menu->addSeparator();
   AddItem(menu, QStringLiteral("NavigatewithZoombox1"), QStringLiteral("Navigate with Zoombox"),
           [this] { NavigateClick(false); })

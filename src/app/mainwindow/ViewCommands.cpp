@@ -16,6 +16,7 @@
 #include "app/view/RulerWidget.h"
 #include "app/view/ViewNavigation.h"
 #include "core/elements/Extents.h"
+#include "core/units/DimensionStyles.h"
 #include "core/units/ModeSwitch.h"
 #include "core/view/DrawingArea.h"
 #include "core/view/Magnify.h"
@@ -230,6 +231,21 @@ void TMainForm::ConvertDimensionsClick() {
   action(QStringLiteral("ConvertDims1"))->setChecked(ToggleConvertDimensions(s.units));
   RedrawPlan();
   RefreshStatus();
+}
+
+// The dimensions show the next length style; [DIMENSIONS] keeps it for the next start.
+void TMainForm::CycleDimensionStylesClick() {
+  AppState& s = *state_;
+  if (!s.planLoaded()) {
+    return;
+  }
+  CycleDimensionStyles(s.units);
+  s.settings.Dimensions.UsaDimType = s.units.DimRec.UsaDimType;
+  s.settings.Dimensions.MetricDimType = s.units.DimRec.MetricDimType;
+  s.settings.Dimensions.MetricMode = s.units.metric();
+  RedrawPlan();
+  RefreshStatus();
+  SaveSettingsGroup(SettingsGroup::Dimensions);
 }
 
 void TMainForm::NavigateClick(bool viewport) {

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "core/elements/CurveDrawing.h"
+#include "core/elements/DimensionDrawing.h"
 #include "core/elements/DoorDrawing.h"
 #include "core/elements/FillElementDrawers.h"
 #include "core/elements/Wall.h"
@@ -165,6 +166,7 @@ void RegisterElementDrawers(TElementDrawers& drawers) {
   drawers.Register(dtWall, DrawWallElement);
   RegisterCurveDrawers(drawers);
   RegisterFillElementDrawers(drawers);
+  drawers.Register(dtDimension, DrawDimensionElement);
   drawers.Register(dtDoor, DrawDoorElement);
   drawers.Register(dtWindow, DrawWindowElement);
   drawers.Register(dtText, DrawTextElement);

@@ -9,6 +9,7 @@
 #include "core/render/PixelGeometry.h"
 #include "core/render/SurfacePen.h"
 #include "core/units/DrawingMode.h"
+#include "core/units/DrawingUnits.h"
 
 namespace plandera {
 
@@ -70,6 +71,13 @@ struct TRenderContext {
   int PrintLineBoldness = 0;      // [PRINTING] "Print Line Boldness", used up to 10
   int InvalidArcCount = 0;        // arcs not drawn while printing, reported by PrintPlan
   std::string PrintScaleText;     // the scale text of the current print job (PRINTSCALE)
+
+  // Dimensions: how their lengths are written and their text looks (the units with their
+  // TDimRec), [PRINTING] "Omit Dimensions if no room", and the print-scale font factor
+  // (scale / 100 of the print job; 1 until printing) that shrinks printed dimension text.
+  DrawingUnits Units;
+  bool OmitDimensionsIfNoRoom = true;
+  double PrintScaleFontFactor = 1.0;
 
   // Values the text macros show.
   std::string UserName;  // BYLINE: [GENERAL PREFERENCES] "User Name"

@@ -425,8 +425,19 @@ void QPainterSurface::DoFillRect(const PixelRect& rect) {
 
 // --- text ------------------------------------------------------------------
 
+namespace {
+
+// Whether two fonts make the same QFont: colour and escapement are applied when drawing, so
+// a change of colour alone keeps the font engine and its metrics.
+bool SameQFont(const SurfaceFont& a, const SurfaceFont& b) {
+  return a.name == b.name && a.height == b.height && a.bold == b.bold && a.italic == b.italic &&
+         a.underline == b.underline && a.strikeOut == b.strikeOut;
+}
+
+}  // namespace
+
 const QFont& QPainterSurface::CurrentQFont() const {
-  if (!fontOfQFont_ || *fontOfQFont_ != Font()) {
+  if (!fontOfQFont_ || !SameQFont(*fontOfQFont_, Font())) {
     fontOfQFont_ = Font();
     qfont_ = ToQFont(Font());
     metrics_.reset();
