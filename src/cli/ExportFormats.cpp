@@ -16,12 +16,24 @@ namespace {
 constexpr int kBitmapSize = 1200;
 
 // The plan drawn with DrawPlan on a white 1200 x 1200 bitmap, as the window shows it.
+// The export's bitmap, made once per run: a batch draws every plan on the same pages instead of
+// mapping fresh ones for each (a new page costs a fault on first touch).
+QImage& ExportBitmap() {
+  static QImage image = [] {
+    QImage made(kBitmapSize, kBitmapSize, QImage::Format_RGB32);
+    if (!made.isNull()) {
+      PopulatePages(made.bits(), static_cast<size_t>(made.sizeInBytes()));
+    }
+    return made;
+  }();
+  return image;
+}
+
 bool WritePng(TRecs& plan, TRenderContext& context, QIODevice& device) {
-  QImage image(kBitmapSize, kBitmapSize, QImage::Format_RGB32);
+  QImage& image = ExportBitmap();
   if (image.isNull()) {
     return false;
   }
-  PopulatePages(image.bits(), static_cast<size_t>(image.sizeInBytes()));
   image.fill(Qt::white);
   {
     // The painter must end before the picture is read: a QImage copied while painting is
