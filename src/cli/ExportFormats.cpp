@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kBitmapSize = 1200;
 
-// The plan drawn with DrawPlan on a white 1200 x 1200 bitmap, as the window shows it.
 // The export's bitmap, made once per run: a batch draws every plan on the same pages instead of
 // mapping fresh ones for each (a new page costs a fault on first touch).
 QImage& ExportBitmap() {
@@ -29,6 +28,7 @@ QImage& ExportBitmap() {
   return image;
 }
 
+// The plan drawn with DrawPlan on a white 1200 x 1200 bitmap, as the window shows it.
 bool WritePng(TRecs& plan, TRenderContext& context, QIODevice& device) {
   QImage& image = ExportBitmap();
   if (image.isNull()) {
