@@ -8,6 +8,7 @@
 #include <random>
 
 #include "../support/GuiApplication.h"
+#include "../support/NullSurface.h"
 #include "core/elements/Dimension.h"
 #include "core/elements/DimensionDrawing.h"
 #include "core/elements/WallDrawing.h"
@@ -23,35 +24,6 @@ namespace {
 constexpr int kBitmap = 1200;
 constexpr int kZoom = 32;
 constexpr int kCount = 10000;
-
-// A surface that keeps its state and measures text roughly, but paints nothing.
-class UnpaintedSurface final : public TSurface {
- public:
-  bool IsTrueTypeFont() const override { return true; }
-  int TextWidth(const std::string& text) const override { return static_cast<int>(text.size()) * 6; }
-  int TextHeight(const std::string&) const override { return 12; }
-  std::optional<Picture> GrabPixels(const PixelRect&) const override { return std::nullopt; }
-  bool HasPixels() const override { return false; }
-  int PixelsPerInchX() const override { return 96; }
-  int PixelsPerInchY() const override { return 96; }
-  int PageWidth() const override { return kBitmap; }
-  int PageHeight() const override { return kBitmap; }
-
- protected:
-  void DoLine(PixelPoint, PixelPoint) override {}
-  void DoPolyline(std::span<const PixelPoint>) override {}
-  void DoPolygon(std::span<const PixelPoint>) override {}
-  void DoRectangle(const PixelRect&) override {}
-  void DoEllipse(const PixelRect&) override {}
-  void DoArc(const PixelRect&, PixelPoint, PixelPoint, double, double, bool) override {}
-  void DoPolyBezier(std::span<const PixelPoint>) override {}
-  void DoFloodFill(PixelPoint, ColorRef, TFillStyle) override {}
-  void DoFillRect(const PixelRect&) override {}
-  void DoTextOut(PixelPoint, const std::string&) override {}
-  void DoDraw(const PixelRect&, const Picture&) override {}
-  void DoCopyRect(const PixelRect&, const Picture&, TCopyMode) override {}
-  void DoClipChanged() override {}
-};
 
 TPlnRec Element(uint8_t task, TPoint32 from, TPoint32 to, int32_t colour) {
   TPlnRec rec = BlankRecord();
@@ -127,7 +99,7 @@ void BM_DimensionReferenceLines(benchmark::State& state) {
 // The renderer alone: the same plan on a surface that paints nothing.
 void BM_DimensionsBesideLinesWithoutPainting(benchmark::State& state) {
   auto plan = MakeDimensionPlan(kCount, kCount);
-  UnpaintedSurface surface;
+  bench::NullSurface surface(kBitmap);
   TRenderContext ctx = Context();
   for (auto _ : state) {
     DrawPlan(*plan, surface, ctx);

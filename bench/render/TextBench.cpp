@@ -10,6 +10,7 @@
 #include <random>
 
 #include "../support/GuiApplication.h"
+#include "../support/NullSurface.h"
 #include "core/elements/TextElement.h"
 #include "core/elements/WallDrawing.h"
 #include "core/model/ElementTypes.h"
@@ -24,37 +25,6 @@ namespace {
 
 constexpr int kBitmap = 1200;
 constexpr int kZoom = 32;
-
-// Keeps its state, paints nothing; measures a character as half the font height.
-class PaintlessSurface final : public TSurface {
- public:
-  bool IsTrueTypeFont() const override { return true; }
-  int TextWidth(const std::string& text) const override {
-    return static_cast<int>(text.size()) * Font().height / 2;
-  }
-  int TextHeight(const std::string&) const override { return Font().height; }
-  std::optional<Picture> GrabPixels(const PixelRect&) const override { return std::nullopt; }
-  bool HasPixels() const override { return false; }
-  int PixelsPerInchX() const override { return 96; }
-  int PixelsPerInchY() const override { return 96; }
-  int PageWidth() const override { return kBitmap; }
-  int PageHeight() const override { return kBitmap; }
-
- protected:
-  void DoLine(PixelPoint, PixelPoint) override {}
-  void DoPolyline(std::span<const PixelPoint>) override {}
-  void DoPolygon(std::span<const PixelPoint>) override {}
-  void DoRectangle(const PixelRect&) override {}
-  void DoEllipse(const PixelRect&) override {}
-  void DoArc(const PixelRect&, PixelPoint, PixelPoint, double, double, bool) override {}
-  void DoPolyBezier(std::span<const PixelPoint>) override {}
-  void DoFloodFill(PixelPoint, ColorRef, TFillStyle) override {}
-  void DoFillRect(const PixelRect&) override {}
-  void DoTextOut(PixelPoint, const std::string&) override {}
-  void DoDraw(const PixelRect&, const Picture&) override {}
-  void DoCopyRect(const PixelRect&, const Picture&, TCopyMode) override {}
-  void DoClipChanged() override {}
-};
 
 TPlnRec BaseRecord(uint8_t task) {
   TPlnRec rec = BlankRecord();
@@ -104,7 +74,7 @@ void DrawTexts(benchmark::State& state, Surface kind, int scaling) {
   auto plan = MakeTextPlan(metrics);
   QImage image(kBitmap, kBitmap, QImage::Format_RGB32);
   QPainterSurface bitmap(image);
-  PaintlessSurface nothing;
+  bench::NullSurface nothing(kBitmap, bench::NullTextMetrics::ByFontHeight);
   TSurface& surface = kind == Surface::Bitmap ? static_cast<TSurface&>(bitmap) : nothing;
   TRenderContext ctx;
   ctx.Zoom = kZoom;

@@ -8,13 +8,22 @@
 
 namespace plandera::bench {
 
+// How a NullSurface measures text: 6 x 12 pixels a character, or half the font's height wide
+// and the font's height high (so fitted and scaled texts do their work as on a real surface).
+enum class NullTextMetrics { Fixed, ByFontHeight };
+
 // A surface that keeps its state but paints nothing: what a redraw costs without the pixels.
 class NullSurface final : public TSurface {
  public:
-  explicit NullSurface(int size = 1200) : size_(size) {}
+  explicit NullSurface(int size = 1200, NullTextMetrics metrics = NullTextMetrics::Fixed)
+      : size_(size), metrics_(metrics) {}
   bool IsTrueTypeFont() const override { return true; }
-  int TextWidth(const std::string& text) const override { return static_cast<int>(text.size()) * 6; }
-  int TextHeight(const std::string&) const override { return 12; }
+  int TextWidth(const std::string& text) const override {
+    return static_cast<int>(text.size()) * (metrics_ == NullTextMetrics::Fixed ? 6 : Font().height / 2);
+  }
+  int TextHeight(const std::string&) const override {
+    return metrics_ == NullTextMetrics::Fixed ? 12 : Font().height;
+  }
   std::optional<Picture> GrabPixels(const PixelRect&) const override { return std::nullopt; }
   bool HasPixels() const override { return false; }
   int PixelsPerInchX() const override { return 96; }
@@ -41,6 +50,7 @@ class NullSurface final : public TSurface {
 
  private:
   int size_;
+  NullTextMetrics metrics_;
 };
 
 }  // namespace plandera::bench
