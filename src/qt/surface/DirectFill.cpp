@@ -18,7 +18,7 @@ bool DirectFill::Polygon(const FillTile& tile, PixelPoint shift, std::span<const
     return false;
   }
   const long long maxX = width_ - 1;
-  const long long reach = 1LL << 24;  // far rows would overflow nothing, but are the painter's
+  const long long reach = 1LL << 15;  // keeps the 16.16 products of far rows in range
   for (const PixelPoint& p : points) {
     const long long x = static_cast<long long>(p.x) + shift.x;
     const long long y = static_cast<long long>(p.y) + shift.y;
@@ -33,8 +33,8 @@ bool DirectFill::Polygon(const FillTile& tile, PixelPoint shift, std::span<const
   int firstRow = height_;
   int lastRow = -1;
   for (std::size_t i = 0; i < points.size(); ++i) {
-    PixelPoint a = points[i];
-    PixelPoint b = points[(i + 1) % points.size()];
+    const PixelPoint a = points[i];
+    const PixelPoint b = points[i + 1 < points.size() ? i + 1 : 0];
     long long ax = static_cast<long long>(a.x) + shift.x, ay = static_cast<long long>(a.y) + shift.y;
     long long bx = static_cast<long long>(b.x) + shift.x, by = static_cast<long long>(b.y) + shift.y;
     if (ay > by) {
@@ -64,16 +64,27 @@ bool DirectFill::Polygon(const FillTile& tile, PixelPoint shift, std::span<const
     firstRow = std::min(firstRow, edge.top);
     lastRow = std::max(lastRow, edge.bottom);
   }
+  // Edges in order of their first row, so that each row looks only at those begun.
+  std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.top < b.top; });
+  std::size_t begun = 0;
   for (int y = firstRow; y <= lastRow; ++y) {
+    while (begun < edges_.size() && edges_[begun].top <= y) {
+      ++begun;
+    }
     crossings_.clear();
-    for (Edge& edge : edges_) {
-      if (y < edge.top || y > edge.bottom) {
+    for (std::size_t e = 0; e < begun; ++e) {
+      Edge& edge = edges_[e];
+      if (y > edge.bottom) {
         continue;
       }
-      crossings_.push_back(static_cast<int>(edge.x >> 16));
+      // Few crossings a row: sorted as they come.
+      const int x = static_cast<int>(edge.x >> 16);
+      crossings_.push_back(x);
+      for (std::size_t k = crossings_.size() - 1; k > 0 && crossings_[k - 1] > x; --k) {
+        std::swap(crossings_[k - 1], crossings_[k]);
+      }
       edge.x += edge.slope;
     }
-    std::sort(crossings_.begin(), crossings_.end());
     for (std::size_t i = 0; i + 1 < crossings_.size(); i += 2) {
       FillRun(tile, y, crossings_[i], crossings_[i + 1]);
     }

@@ -28,7 +28,8 @@ struct FillTile {
 // slope, and a run covers the pixels from floor(x + 1/2) of one crossing up to
 // that of the next. The painter moves crossings near the bitmap's sides onto
 // them; Polygon() answers false (and draws nothing) for polygons reaching
-// beyond the first or last column, which it leaves to the painter.
+// beyond the first or last column or far above or below the bitmap, which it
+// leaves to the painter.
 class DirectFill {
  public:
   DirectFill() = default;
