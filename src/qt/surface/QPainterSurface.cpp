@@ -67,6 +67,9 @@ QPainterSurface::QPainterSurface(QImage& image) : image_(&image) {
     direct_ =
         DirectPen(reinterpret_cast<std::uint32_t*>(image.bits()), static_cast<int>(image.bytesPerLine() / 4),
                   width_, height_, image.format() == QImage::Format_RGB32);
+    rgb32_ = image.format() == QImage::Format_RGB32;
+    fill_ = DirectFill(reinterpret_cast<std::uint32_t*>(image.bits()),
+                       static_cast<int>(image.bytesPerLine() / 4), width_, height_);
   }
 }
 
@@ -232,9 +235,32 @@ void QPainterSurface::DoPolyline(std::span<const PixelPoint> points) {
   }
 }
 
+bool QPainterSurface::FillDirectly(std::span<const PixelPoint> points) {
+  if (!rgb32_ || Pen().mode != pmCopy || !ClipPolygon().empty()) {
+    return false;
+  }
+  const BrushSource source{Brush(), TextColor(), BackgroundColor(), BackgroundMode(), pmCopy};
+  if (source != fillTileSource_) {
+    fillTile_ = ToFillTile(Brush(), TextColor(), BackgroundColor(), BackgroundMode());
+    fillTileSource_ = source;
+  }
+  return fillTile_ && fill_.Polygon(*fillTile_, ToDevice({0, 0}), points);
+}
+
 void QPainterSurface::DoPolygon(std::span<const PixelPoint> points) {
   const bool unfilled = Brush().style == bsClear && !Brush().pattern;
   if (unfilled && DrawsDirectly() && direct_.Outline(Pen(), ToDevice({0, 0}), points, true)) {
+    return;
+  }
+  if (!unfilled && FillDirectly(points)) {
+    if (Pen().style == psClear || (DrawsDirectly() && direct_.Outline(Pen(), ToDevice({0, 0}), points, true))) {
+      return;
+    }
+    if (PrepareShape()) {
+      painter_.setBrush(Qt::NoBrush);
+      painter_.drawPolygon(ToQPoints(points), static_cast<int>(points.size()), Qt::OddEvenFill);
+      painter_.setBrush(qbrush_);
+    }
     return;
   }
   if (!PrepareShape()) {

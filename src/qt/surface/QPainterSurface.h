@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/render/Surface.h"
+#include "qt/surface/DirectFill.h"
 #include "qt/surface/DirectPen.h"
 
 namespace plandera {
@@ -29,9 +30,11 @@ namespace plandera {
 // life; pen, brush, font and origins reach the painter only when they changed.
 // On the bitmap, lines, polylines, unfilled polygon outlines and (flattened into
 // chords) unfilled ellipses, arcs and Bezier curves are written straight into
-// its bits (DirectPen) when there is no clip region; what
-// DirectPen leaves (filled shapes, clear pens, raster modes of wide pens,
-// printers and PDF pages) goes through the painter.
+// its bits (DirectPen) when there is no clip region, and so are the insides of
+// polygons filled in copy mode with a solid, hatch or pattern brush
+// (DirectFill); what those leave (other filled shapes, clear pens, raster
+// modes of wide pens and of fills, printers and PDF pages) goes through the
+// painter.
 class QPainterSurface final : public TSurface {
  public:
   // The image is converted to 32-bit RGB if it is in another format; it must
@@ -94,9 +97,14 @@ class QPainterSurface final : public TSurface {
   // into chords and drawn straight into the bitmap; false when it is left to the painter.
   bool DirectCurve(const PixelRect& box, double startDegrees, double sweepDegrees);
   bool DirectBezier(std::span<const PixelPoint> points);
+  // The inside of a polygon filled straight into the bitmap with the brush; false when it is
+  // left to the painter.
+  bool FillDirectly(std::span<const PixelPoint> points);
 
   QImage* image_ = nullptr;
   DirectPen direct_;
+  DirectFill fill_;
+  bool rgb32_ = false;
   QPainter painter_;
   int width_ = 0;
   int height_ = 0;
@@ -116,6 +124,9 @@ class QPainterSurface final : public TSurface {
     friend bool operator==(const BrushSource&, const BrushSource&) = default;
   };
   std::optional<BrushSource> brushSource_;
+  // The direct fill's tile and the brush it was made from.
+  std::optional<FillTile> fillTile_;
+  std::optional<BrushSource> fillTileSource_;
   bool clipEmpty_ = false;
   QPainter::CompositionMode composition_ = QPainter::CompositionMode_SourceOver;
   std::vector<QPoint> scratch_;

@@ -107,6 +107,35 @@ QBrush ToQBrush(const SurfaceBrush& brush, ColorRef textColor, ColorRef backgrou
   return QBrush(PatternTexture(*hatch, ToQRgb(brush.color), paper));
 }
 
+std::optional<FillTile> ToFillTile(const SurfaceBrush& brush, ColorRef textColor, ColorRef backgroundColor,
+                                   TBackgroundMode backgroundMode) {
+  FillTile tile;
+  if (!brush.pattern && brush.style == bsSolid) {
+    for (auto& row : tile.pixels) {
+      row.fill(ToQRgb(brush.color));
+    }
+    tile.solid = true;
+    return tile;
+  }
+  const std::optional<BrushPattern> pattern = brush.pattern ? brush.pattern : HatchPattern(brush.style);
+  if (!pattern) {
+    return std::nullopt;
+  }
+  const QRgb ink = ToQRgb(brush.pattern ? textColor : brush.color);
+  const QRgb paper = ToQRgb(backgroundColor);
+  const bool gapsOpen = !brush.pattern && backgroundMode != bkOpaque;
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      const bool inked = pattern->Ink(x, y);
+      tile.pixels[y][x] = inked ? ink : paper;
+      if (!inked && gapsOpen) {
+        tile.openBits[y] = static_cast<std::uint8_t>(tile.openBits[y] | (1u << x));
+      }
+    }
+  }
+  return tile;
+}
+
 QPainter::CompositionMode RasterComposition(TPenMode mode) {
   switch (mode) {
     case pmBlack:

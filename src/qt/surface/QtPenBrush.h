@@ -3,9 +3,11 @@
 #include <QBrush>
 #include <QPainter>
 #include <QPen>
+#include <optional>
 #include <vector>
 
 #include "core/render/Surface.h"
+#include "qt/surface/DirectFill.h"
 
 namespace plandera {
 
@@ -27,6 +29,11 @@ std::vector<int> DashLengths(TPenStyle style);
 // not-xor and mask, black for xor and merge) where the mode has one.
 QBrush ToQBrush(const SurfaceBrush& brush, ColorRef textColor, ColorRef backgroundColor,
                 TBackgroundMode backgroundMode, TPenMode mode = pmCopy);
+
+// The tile of the same brush in copy mode for filling straight into the bitmap: the
+// texture's pixels, its open gaps left open; none for a clear brush.
+std::optional<FillTile> ToFillTile(const SurfaceBrush& brush, ColorRef textColor, ColorRef backgroundColor,
+                                   TBackgroundMode backgroundMode);
 
 // Whether the brush has gaps that are left open (a hatch in transparent mode).
 bool HasOpenGaps(const SurfaceBrush& brush, TBackgroundMode backgroundMode);
