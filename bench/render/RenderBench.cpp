@@ -311,5 +311,25 @@ BENCHMARK(BM_DoorsAndWindowsWithoutPainting)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DoorsLevelPlumbAndWindows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DoorsAndWindowsUnlabelled)->Unit(benchmark::kMillisecond);
 
+// The slanted plan's first drawing on a new bitmap surface: every turned label is rendered
+// afresh, none taken from the images kept by earlier drawings.
+void BM_DoorsAndWindowsFirstDrawing(benchmark::State& state) {
+  bench::EnsureGuiApplication();
+  const int zoom = DefaultZoom();
+  auto plan = MakeDoorWindowPlan(2000, zoom, DoorLie::Slanted);
+  QImage image(kBitmap, kBitmap, QImage::Format_RGB32);
+  TRenderContext ctx;
+  ctx.Zoom = zoom;
+  ctx.Drawers = &PlanElementDrawers();
+  ctx.DoorsWindows.WindowClearBackground = true;
+  for (auto _ : state) {
+    QPainterSurface bitmap(image);
+    DrawPlan(*plan, bitmap, ctx);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  state.SetItemsProcessed(state.iterations() * 4000);
+}
+BENCHMARK(BM_DoorsAndWindowsFirstDrawing)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace plandera

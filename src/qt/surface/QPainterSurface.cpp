@@ -12,6 +12,7 @@
 #include "qt/surface/PictureImage.h"
 #include "qt/surface/QtPenBrush.h"
 #include "qt/surface/QtTextMeasure.h"
+#include "qt/surface/TurnedTextImages.h"
 
 namespace plandera {
 namespace {
@@ -460,7 +461,18 @@ bool SameQFont(const SurfaceFont& a, const SurfaceFont& b) {
          a.underline == b.underline && a.strikeOut == b.strikeOut;
 }
 
+// Turned texts copied from an image: short ones in fonts of ordinary size, where the images
+// stay small and many of them fit.
+constexpr int kLongestCopiedText = 32;
+constexpr int kTallestCopiedText = 100;
+
 }  // namespace
+
+bool QPainterSurface::CopiesTurnedText(const QString& text, const QFontMetrics& metrics) const {
+  // Level and plumb texts keep the font engine's own glyph caches, which serve them well.
+  return image_ != nullptr && Font().escapement % 900 != 0 && text.size() <= kLongestCopiedText &&
+         metrics.height() <= kTallestCopiedText;
+}
 
 const QFont& QPainterSurface::CurrentQFont() const {
   if (!fontOfQFont_ || !SameQFont(*fontOfQFont_, Font())) {
@@ -509,6 +521,13 @@ void QPainterSurface::DoTextOut(PixelPoint at, const std::string& text) {
   }
   const QString s = QString::fromStdString(text);
   const QFontMetrics& m = Metrics();
+  if (CopiesTurnedText(s, m)) {
+    const TurnedTextImages::Look look{font, Font().escapement, ToQRgb(Font().color),
+                                      BackgroundMode() == bkOpaque, ToQRgb(BackgroundColor())};
+    const TurnedTextImages::Image& turned = turnedTexts_.Get(s, look, m);
+    painter_.drawImage(QPoint(at.x + turned.topLeft.x(), at.y + turned.topLeft.y()), turned.pixels);
+    return;
+  }
   painter_.save();
   painter_.translate(at.x, at.y);
   if (Font().escapement % 3600 != 0) {

@@ -11,6 +11,7 @@
 #include "core/render/Surface.h"
 #include "qt/surface/DirectFill.h"
 #include "qt/surface/DirectPen.h"
+#include "qt/surface/TurnedTextImages.h"
 
 namespace plandera {
 
@@ -91,6 +92,8 @@ class QPainterSurface final : public TSurface {
   const QFont& CurrentQFont() const;
   const QFontMetrics& Metrics() const;
   void FillOutlineDirectly(PixelPoint seed);
+  // Whether a text at the current font's angle is copied from a rendered image on the bitmap.
+  bool CopiesTurnedText(const QString& text, const QFontMetrics& metrics) const;
   // Whether the current pen's lines and outlines go straight into the bitmap.
   bool DrawsDirectly() const;
   // An unfilled ellipse or arc of the box (parametric degrees), or a Bezier curve, flattened
@@ -135,6 +138,7 @@ class QPainterSurface final : public TSurface {
   mutable QFont qfont_;
   mutable std::optional<QFontMetrics> metrics_;
   std::optional<QFont> painterFont_;
+  TurnedTextImages turnedTexts_;
 };
 
 }  // namespace plandera
