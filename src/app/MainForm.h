@@ -213,6 +213,12 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
 
   // The text dialog of the Text tool: the tool to select, or nothing when it was cancelled.
   std::optional<int> RunTextDialog();
+  // The fill-pattern dialog of the filled-polygon tool: the tool, or nothing when closed without a choice.
+  std::optional<int> RunFillDialog();
+  // The patterns dialog of the pattern tools: the tool (rectangle or polygon), or nothing when cancelled.
+  std::optional<int> RunPatternsDialog();
+  // The global wall settings dialog, on its framing page when asked.
+  void RunGlobalWallSettings(bool framingPage, QWidget* parent);
 
   void ShowImageMenu(QPoint at);
   void RedrawPlan();

@@ -19,6 +19,12 @@ std::optional<int> TMainForm::RunToolDialog(TToolButton button) {
   if (button == TToolButton::TextCMD) {
     return RunTextDialog();
   }
+  if (button == TToolButton::FillCMD) {
+    return RunFillDialog();
+  }
+  if (button == TToolButton::FramingCMD) {
+    return RunPatternsDialog();
+  }
   return std::nullopt;
 }
 

@@ -138,6 +138,12 @@ bool EngineHasToolOfButton(const TToolEngine& engine, int button) {
   if (info.button == TToolButton::TextCMD) {
     return engine.Handler(kToolText) != nullptr;  // the text dialog chooses it
   }
+  if (info.button == TToolButton::FillCMD) {
+    return engine.Handler(kToolFilledPolygon) != nullptr;  // the fill-pattern dialog starts it
+  }
+  if (info.button == TToolButton::FramingCMD) {  // the patterns dialog picks one of the two
+    return engine.Handler(kToolPatterns) != nullptr && engine.Handler(kToolScaledFillPoly) != nullptr;
+  }
   return info.action == TButtonAction::SelectTool && info.tool >= 0 && engine.Handler(info.tool) != nullptr;
 }
 

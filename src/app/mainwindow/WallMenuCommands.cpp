@@ -1,6 +1,9 @@
 // The wall commands of the main window: "Change Wall Settings" and the commands on
 // selected walls and lines (Change Wall Specs and the two conversions).
 #include "app/MainForm.h"
+
+#include <QTabWidget>
+
 #include "app/dialogs/ColorSelForm.h"
 #include "app/dialogs/MsgForm.h"
 #include "app/dialogs/WallDimForm.h"
@@ -23,10 +26,15 @@ ColorButton::Chooser ColourChooser(const AppState& s) {
 
 }  // namespace
 
-void TMainForm::WallAlterClick() {
+void TMainForm::WallAlterClick() { RunGlobalWallSettings(false, this); }
+
+void TMainForm::RunGlobalWallSettings(bool framingPage, QWidget* parent) {
   AppState& s = *state_;
   TWallPrefForm form(s.settings.Walls, Metric(s), TWallPrefTarget::Global, s.prompter, ColourChooser(s),
-                     this);
+                     parent);
+  if (framingPage) {
+    form.pages()->setCurrentIndex(form.pages()->count() - 1);
+  }
   if (form.exec() != QDialog::Accepted) {
     return;
   }
