@@ -15,6 +15,7 @@ namespace plandera {
 namespace {
 
 using test::Append;
+using test::CountColour;
 using test::RecordBytes;
 
 constexpr int kZoom = 8;
@@ -82,16 +83,6 @@ QImage RenderDimensions(const Scene& scene) {
 
 ColorRef At(const QImage& image, int x, int y) {
   return FromQRgb(image.pixel(x, y));
-}
-
-int CountColour(const QImage& image, ColorRef colour) {
-  int count = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      count += FromQRgb(image.pixel(x, y)) == colour ? 1 : 0;
-    }
-  }
-  return count;
 }
 
 TEST(GoldenDimensions, ThreeTextChoicesTwoEndStylesDoubledFontBlackAndWhite) {

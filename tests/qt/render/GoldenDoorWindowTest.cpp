@@ -13,6 +13,7 @@ namespace plandera {
 namespace {
 
 using test::Append;
+using test::CountColour;
 using test::RecordBytes;
 
 constexpr int kSize = 250;
@@ -115,16 +116,6 @@ QImage Render(const Scene& scene) {
   QPainterSurface surface(image);
   DrawPlan(plan, surface, ctx);
   return image;
-}
-
-int CountColour(const QImage& image, ColorRef colour) {
-  int count = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      count += FromQRgb(image.pixel(x, y)) == colour ? 1 : 0;
-    }
-  }
-  return count;
 }
 
 TEST(GoldenDoorsWindows, RoomAtTwoZoomsInColourAndBlackAndWhite) {

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <cstdlib>
 
+#include "qt/surface/PictureImage.h"
+
 namespace plandera::test {
 namespace {
 
@@ -69,6 +71,16 @@ std::string CompareWithGolden(const QImage& image, const std::string& folder, co
   diff.save(Sibling(file, ".diff.png"), "PNG");
   return std::to_string(differing) + " pixels differ from " + path.toStdString() + "; see " +
          Sibling(file, ".actual.png").toStdString() + " and " + Sibling(file, ".diff.png").toStdString();
+}
+
+int CountColour(const QImage& image, ColorRef colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      count += FromQRgb(image.pixel(x, y)) == colour ? 1 : 0;
+    }
+  }
+  return count;
 }
 
 }  // namespace plandera::test

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <string>
 
+#include "core/render/ColorRef.h"
+
 namespace plandera::test {
 
 // The path of a reference picture in tests/golden/render.
@@ -19,5 +21,8 @@ std::string CompareWithRenderGolden(const QImage& image, const std::string& name
 // The same for the reference pictures of another folder of tests/golden ("text").
 std::string GoldenPath(const std::string& folder, const std::string& name);
 std::string CompareWithGolden(const QImage& image, const std::string& folder, const std::string& name);
+
+// The number of pixels of the picture in exactly that colour.
+int CountColour(const QImage& image, ColorRef colour);
 
 }  // namespace plandera::test
