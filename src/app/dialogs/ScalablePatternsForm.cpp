@@ -53,6 +53,7 @@ QImage PatternSampleImage(const ScaledPatternSettings& pattern, int frameSpacing
   rec.Task = dtFraming;
   rec.Kind = 1;
   rec.ln.width = 1;
+  rec.ln.Mode = 4;  // the copy pen new elements get (a zeroed record would paint in black)
   rec.BegPt = {kMargin * kSampleZoom, kMargin * kSampleZoom};
   rec.EndPt = {(size.width() - kMargin) * kSampleZoom, (size.height() - kMargin) * kSampleZoom};
   TPatternSpec spec{pattern.Style,     pattern.FillColor, pattern.LineColor,

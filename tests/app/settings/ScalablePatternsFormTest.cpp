@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
+#include <QRadioButton>
 #include <set>
 
 #include "app/dialogs/ScalablePatternsForm.h"
@@ -72,6 +73,34 @@ TEST(ScalablePatternsForm, TheAcceptVariantHasNoPolygonButton) {
   Button(form, "RectangleCMD")->click();
   EXPECT_EQ(form.result(), QDialog::Accepted);
   EXPECT_EQ(form.tool(), 4);
+}
+
+
+// The preview is the user's only view of a style before drawing it: each
+// style, and each direction of a directed style, must look different.
+TEST(ScalablePatternsForm, ThePreviewFollowsTheChosenStyleAndDirection) {
+  TScalablePatternsSetup setup;
+  setup.Pattern = ScaledPatternSettings{kPatternHorizontal, spBlocks, 0xFFFFFF, 0};
+  TScalablePatternsForm form(setup);
+  form.show();
+  auto* preview = form.findChild<QLabel*>(QStringLiteral("Image1"));
+  ASSERT_NE(preview, nullptr);
+  std::set<QByteArray> distinct;
+  for (int row = 0; row < form.lbStyle()->count(); ++row) {
+    form.lbStyle()->setCurrentRow(row);
+    const QImage image = preview->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    distinct.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+  }
+  EXPECT_EQ(distinct.size(), static_cast<size_t>(form.lbStyle()->count()));
+
+  form.lbStyle()->setCurrentRow(3);  // 8" x 16" blocks: courses along or across
+  const QList<QRadioButton*> directions =
+      form.findChild<QWidget*>(QStringLiteral("rgScaledFillDir"))->findChildren<QRadioButton*>();
+  ASSERT_EQ(directions.size(), 2);
+  directions[0]->click();
+  const QImage horizontal = preview->pixmap().toImage();
+  directions[1]->click();
+  EXPECT_NE(preview->pixmap().toImage(), horizontal);
 }
 
 }  // namespace
