@@ -52,6 +52,16 @@ class FillTools : public ::testing::Test, public MainWindowFixture {
     form().state().settingsFile.ReadGroup(fresh, SettingsGroup::ScaledPatterns);
     return fresh.ScaledPatterns;
   }
+  // Draws a right triangle with the polygon-like tool in use: three corners, then the last one
+  // again (sides level and plumb, so the level-plumb rule leaves the corners where they are).
+  // Returns the element it added, or nullptr when it added none.
+  const TPlnRec* DrawTriangle() {
+    const int before = Plan().Count();
+    for (const QPoint p : {QPoint(200, 200), QPoint(320, 200), QPoint(320, 300), QPoint(320, 300)}) {
+      Click(p);
+    }
+    return Plan().Count() == before + 1 ? &Plan().At(before).Rec : nullptr;
+  }
   static QAbstractButton* Button(QWidget& dialog, const char* name) {
     auto* button = dialog.findChild<QAbstractButton*>(QString::fromLatin1(name));
     EXPECT_NE(button, nullptr) << name;
@@ -72,6 +82,14 @@ TEST_F(FillTools, ASwatchChosenStartsTheToolWithItsCodeAndTheHideFlag) {
   ASSERT_EQ(Tool(), kToolFilledPolygon);
   EXPECT_EQ(form().state().fillChoice.Code, 97);
   EXPECT_TRUE(form().state().fillChoice.HideOutline);
+
+  // The polygon drawn next carries the swatch's code and the hidden outline.
+  const TPlnRec* drawn = DrawTriangle();
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_EQ(drawn->Task, dtFillPoly);
+  EXPECT_EQ(drawn->PointCount(), 3);
+  EXPECT_EQ(drawn->Fill.Index, 97);
+  EXPECT_EQ(drawn->ln.bkcolor, 244);
 }
 
 TEST_F(FillTools, ClosingWithoutAChoiceEndsTheToolAndKeepsTheLastChoice) {
@@ -121,6 +139,14 @@ TEST_F(FillTools, PatternsDialogPicksThePolygonToolAndKeepsTheStyleAndDirection)
   const ScaledPatternSettings expected{kPatternVertical, spSiding6Vert, 0x0000FF, 0};
   EXPECT_EQ(form().state().settings.ScaledPatterns, expected);
   EXPECT_EQ(PatternsInFile(), expected);
+
+  // The pattern polygon drawn next carries the style, colours and direction chosen.
+  const TPlnRec* drawn = DrawTriangle();
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_EQ(drawn->Task, dtScaledFillPoly);
+  EXPECT_EQ(drawn->Fill.Index, spSiding6Vert);
+  EXPECT_EQ(drawn->Fill.color, 0x0000FF);
+  EXPECT_EQ(drawn->ln.bkcolor, kPatternVertical);
 }
 
 TEST_F(FillTools, PatternsDialogRectangleAndCancel) {
