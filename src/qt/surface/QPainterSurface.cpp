@@ -119,7 +119,9 @@ void QPainterSurface::ApplyClip() {
   const std::vector<PixelPoint>& clip = ClipPolygon();
   clipEmpty_ = false;
   if (clip.empty()) {
-    painter_.setClipping(false);
+    // Not setClipping(false): the raster engine would keep clipping switched off when the
+    // next region is set, and a second clipped shape would draw unclipped.
+    painter_.setClipRegion(QRegion(), Qt::NoClip);
     return;
   }
   QPolygon polygon(static_cast<int>(clip.size()));

@@ -31,6 +31,7 @@ class RecordBytes {
   RecordBytes& Style(uint8_t s) { return Byte(21, s); }
   RecordBytes& Mode(uint8_t m) { return Byte(22, m); }
   RecordBytes& Color(int32_t c) { return Int(25, c); }
+  RecordBytes& BkColor(int32_t c) { return Int(29, c); }
   RecordBytes& Layer(const std::string& name) { return Text(37, 10, name); }
   // pts[i] at 58 + 8 i; numpts at 322.
   RecordBytes& Pt(int i, int32_t x, int32_t y) { return Int(58 + 8 * i, x).Int(62 + 8 * i, y); }
