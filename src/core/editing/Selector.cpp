@@ -1,5 +1,7 @@
 #include "core/editing/Selector.h"
 
+#include <utility>
+
 #include "core/elements/TextElement.h"
 #include "core/model/ElementTypes.h"
 #include "core/plans/PlanSnapshot.h"
@@ -84,8 +86,11 @@ void TSelector::Highlight(int index, bool on) {
       !env_.plan->ValidIndex(index)) {
     return;
   }
+  // Drawn from a copy: highlighting changes nothing of the plan, so its Version() (and the
+  // spatial index built for it) stays; the next full redraw stores what drawing derives.
+  TPlnRec copy = std::as_const(*env_.plan).At(index).Rec;
   try {
-    DrawElement(env_.plan->At(index).Rec, *env_.surface, on, false, *env_.render, env_.plan);
+    DrawElement(copy, *env_.surface, on, false, *env_.render, env_.plan);
   } catch (...) {  // NOLINT(bugprone-empty-catch): a faulty element is simply not highlighted
   }
 }
