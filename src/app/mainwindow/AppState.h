@@ -22,6 +22,7 @@
 #include "core/render/RenderContext.h"
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsFile.h"
+#include "core/snap/SnapGrid.h"
 #include "app/mainwindow/ToolEngineLink.h"
 #include "core/units/DrawingUnits.h"
 #include "core/view/Hairs.h"
@@ -80,6 +81,7 @@ struct AppState {
   ClipFileCommands clipFiles;
   RecentFiles recent;
   THairObj hairs;
+  TSnapGrid snap{settings.SnapGrid, units, view};  // the engine's snap hook
 
   // Display state of the main window.
   int lineStyle = 0;
