@@ -18,9 +18,12 @@ constexpr int kZoom = 32;
 constexpr int kElements = 100'000;
 constexpr int kMoves = 1'000;
 
-// Lines, rectangles, polygons and walls spread over the 1200 × 1200 bitmap at zoom 32.
+// Lines, rectangles, polygons and walls spread over a 1000-foot square at zoom 32, ten bitmaps
+// across: about one in a hundred lies under the bitmap the pointer moves over, so some moves
+// find a point early in the list, some late and some none.
+constexpr int kSpreadPixels = 12'000;
 TPlnRec SpreadElement(std::mt19937& random, int i) {
-  std::uniform_int_distribution<int32_t> coord(0, 1200 * kZoom);
+  std::uniform_int_distribution<int32_t> coord(0, kSpreadPixels * kZoom);
   std::uniform_int_distribution<int32_t> size(-40 * kZoom, 40 * kZoom);
   TPlnRec rec = BlankRecord();
   rec.Kind = 1;
@@ -94,7 +97,7 @@ void BM_ElementPointMiss(benchmark::State& state) {
   BenchPlan& bench = Plan();
   const ElementPointView view{kZoom, {}};
   for (auto _ : state) {
-    benchmark::DoNotOptimize(FindElementPoint(bench.plan, {5000, 5000}, view));
+    benchmark::DoNotOptimize(FindElementPoint(bench.plan, {-5000, -5000}, view));
   }
 }
 BENCHMARK(BM_ElementPointMiss)->Unit(benchmark::kMicrosecond);

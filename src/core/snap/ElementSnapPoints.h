@@ -28,7 +28,7 @@ class TElementSnapPoints {
  private:
   void Add(std::int32_t x, std::int32_t y) { points_[static_cast<std::size_t>(count_++)] = {x, y}; }
 
-  std::array<PlanPoint, kCapacity> points_{};
+  std::array<PlanPoint, kCapacity> points_;  // only the first count_ are set
   int count_ = 0;
 };
 
