@@ -29,12 +29,14 @@ std::string TRecs::ElementLayerName(int index) const {
 }
 
 void TRecs::Append(std::unique_ptr<TRecObj> element) {
+  Touch();
   if (element) {
     items_.push_back(std::move(element));
   }
 }
 
 void TRecs::AppendFrom(RecBlock& block, size_t count) {
+  Touch();
   block.HandOut(count, items_);
 }
 
@@ -45,6 +47,7 @@ void TRecs::Reserve(int count) {
 }
 
 void TRecs::Insert(int index, std::unique_ptr<TRecObj> element) {
+  Touch();
   if (!element) {
     return;
   }
@@ -53,6 +56,7 @@ void TRecs::Insert(int index, std::unique_ptr<TRecObj> element) {
 }
 
 std::unique_ptr<TRecObj> TRecs::Extract(int index) {
+  Touch();
   if (!ValidIndex(index)) {
     return nullptr;
   }
@@ -62,6 +66,7 @@ std::unique_ptr<TRecObj> TRecs::Extract(int index) {
 }
 
 void TRecs::DeleteElement(int index) {
+  Touch();
   if (!ValidIndex(index)) {
     return;
   }
@@ -70,6 +75,7 @@ void TRecs::DeleteElement(int index) {
 }
 
 void TRecs::DeleteElements(std::vector<int> indices) {
+  Touch();
   std::sort(indices.begin(), indices.end());
   indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
   // Erase in one pass, keeping the order of the rest.
@@ -89,6 +95,7 @@ void TRecs::DeleteElements(std::vector<int> indices) {
 }
 
 void TRecs::FreeAll() {
+  Touch();
   while (!items_.empty()) {
     items_.pop_back();
   }
@@ -102,6 +109,7 @@ void TRecs::ClearPlan() {
 }
 
 void TRecs::RenameLayerInElements(std::string_view oldName, std::string_view newName) {
+  Touch();
   std::string oldCut = CutToCapacity(oldName, kLayerNameCapacity);
   for (auto& item : items_) {
     if (SameTextWindows1252(item->Rec.Layer.Lname.Bytes(), oldCut)) {

@@ -45,13 +45,19 @@ class TRecs {
   int Count() const { return static_cast<int>(items_.size()); }
   bool ValidIndex(int index) const { return index >= 0 && index < Count(); }
   // The element object at index; nullptr for an invalid index.
-  TRecObj* Item(int index) { return ValidIndex(index) ? items_[static_cast<size_t>(index)].get() : nullptr; }
+  TRecObj* Item(int index) {
+    Touch();
+    return ValidIndex(index) ? items_[static_cast<size_t>(index)].get() : nullptr;
+  }
   const TRecObj* Item(int index) const {
     return ValidIndex(index) ? items_[static_cast<size_t>(index)].get() : nullptr;
   }
 
   // The element at an index known to be valid (0 … Count() − 1), for loops over the list.
-  TRecObj& At(int index) { return *items_[static_cast<size_t>(index)]; }
+  TRecObj& At(int index) {
+    Touch();
+    return *items_[static_cast<size_t>(index)];
+  }
   const TRecObj& At(int index) const { return *items_[static_cast<size_t>(index)]; }
 
   // A copy of the element; a zeroed record with Task 16 for an invalid index.
@@ -89,9 +95,18 @@ class TRecs {
   // Index of the last element whose Task is not 16, or -1.
   int LastElementIndex() const;
 
+  // Takes a new value whenever the list or one of its elements may have changed: every
+  // mutator and every writable element access (Item, At) renews it, and values are never
+  // reused by any plan of the process, so what is cached by (plan, Version()) is never stale.
+  uint64_t Version() const { return version_; }
+  // Code that changes an element through a reference it kept says so here.
+  void Touch() { version_ = ++lastVersion_; }
+
  private:
   std::vector<std::unique_ptr<TRecObj>> items_;
   TLayerObj layers_;
+  inline static uint64_t lastVersion_ = 0;
+  uint64_t version_ = ++lastVersion_;
 };
 
 // The status-bar element count: "1 element", "0 elements", "5 elements".
