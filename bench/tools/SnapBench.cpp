@@ -6,9 +6,12 @@
 #include <random>
 #include <vector>
 
+#include "core/elements/Rectangle.h"
+#include "core/elements/Wall.h"
 #include "core/model/ElementTypes.h"
 #include "core/model/RecObj.h"
 #include "core/model/Recs.h"
+#include "core/snap/ElementPointFinder.h"
 #include "core/snap/SnapToElementPoint.h"
 
 namespace plandera {
@@ -35,6 +38,7 @@ TPlnRec SpreadElement(std::mt19937& random, int i) {
       break;
     case 1:
       rec.Task = dtRectangle;
+      SetRectangleCorners(rec);
       break;
     case 2:
       rec.Task = dtPolygon;
@@ -43,13 +47,17 @@ TPlnRec SpreadElement(std::mt19937& random, int i) {
       }
       rec.Points.numpts = 8;
       break;
-    default:
+    default: {
+      // A 6-inch wall with its stored outline, as the wall tool makes it.
       rec.Task = dtWall;
-      rec.Points.pts[1] = {rec.EndPt.X - rec.BegPt.X, rec.EndPt.Y - rec.BegPt.Y};
-      rec.Points.pts[2] = {rec.Points.pts[1].X + 192, rec.Points.pts[1].Y};
-      rec.Points.pts[3] = {192, 0};
+      const auto outline = WallOutline(rec.BegPt, rec.EndPt, 6.0 * 32);
+      for (int p = 0; p < 4; ++p) {
+        rec.Points.pts[p] = {outline[p].X - rec.BegPt.X, outline[p].Y - rec.BegPt.Y};
+      }
+      rec.Points.pts[5].X = 6;
       rec.Points.numpts = 4;
       break;
+    }
   }
   return rec;
 }
@@ -117,6 +125,55 @@ void BM_ElementPointFirstAfterChange(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ElementPointFirstAfterChange)->Unit(benchmark::kMicrosecond);
+
+// The same through the spatial index: one move, the index already built.
+void BM_IndexedElementPointPerMove(benchmark::State& state) {
+  BenchPlan& bench = Plan();
+  const ElementPointView view{kZoom, {}};
+  TElementPointFinder finder;
+  finder.Find(bench.plan, bench.moves[0], view);
+  size_t move = 0;
+  int64_t found = 0;
+  for (auto _ : state) {
+    const auto hit = finder.Find(bench.plan, bench.moves[move], view);
+    found += hit.has_value() ? 1 : 0;
+    benchmark::DoNotOptimize(hit);
+    move = (move + 1) % bench.moves.size();
+  }
+  state.counters["found"] =
+      benchmark::Counter(static_cast<double>(found) / static_cast<double>(state.iterations()));
+  state.counters["builds"] = finder.indexBuilds();
+  state.counters["strays"] = finder.strayCount();
+}
+BENCHMARK(BM_IndexedElementPointPerMove)->Unit(benchmark::kMicrosecond);
+
+void BM_IndexedElementPointMiss(benchmark::State& state) {
+  BenchPlan& bench = Plan();
+  const ElementPointView view{kZoom, {}};
+  TElementPointFinder finder;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(finder.Find(bench.plan, {-5000, -5000}, view));
+  }
+}
+BENCHMARK(BM_IndexedElementPointMiss)->Unit(benchmark::kMicrosecond);
+
+// An element moved, then the next move's choice: the index is rebuilt first.
+void BM_IndexedElementPointFirstAfterChange(benchmark::State& state) {
+  BenchPlan& bench = Plan();
+  const ElementPointView view{kZoom, {}};
+  TElementPointFinder finder;
+  size_t move = 0;
+  int32_t shift = kZoom;
+  for (auto _ : state) {
+    TPlnRec& rec = bench.plan.At(static_cast<int>(move * 97 % kElements)).Rec;
+    rec.BegPt = {rec.BegPt.X + shift, rec.BegPt.Y.value()};
+    shift = -shift;
+    benchmark::DoNotOptimize(finder.Find(bench.plan, bench.moves[move], view));
+    move = (move + 1) % bench.moves.size();
+  }
+  state.counters["builds"] = finder.indexBuilds();
+}
+BENCHMARK(BM_IndexedElementPointFirstAfterChange)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace plandera

@@ -105,7 +105,7 @@ std::optional<PixelPoint> TMainForm::SnapToElementPointClick(PixelPoint pointer)
     return std::nullopt;
   }
   const ElementPointView view{s.view.Zoom, s.view.Origin};
-  return SnapToElementPoint(s.plans.Current(), pointer, view, *image_);
+  return s.pointFinder.SnapToElementPoint(s.plans.Current(), pointer, view, *image_);
 }
 
 void TMainForm::FollowElementPoint() {
@@ -114,7 +114,8 @@ void TMainForm::FollowElementPoint() {
   const bool over = image_->rect().contains(at);
   const TRecs* plan = s.planLoaded() && over ? &s.plans.Current() : nullptr;
   image_->SetElementPointMark(MarkedElementPoint(s.settings.SnapGrid, plan, {at.x(), at.y()},
-                                                 ElementPointView{s.view.Zoom, s.view.Origin}));
+                                                 ElementPointView{s.view.Zoom, s.view.Origin},
+                                                 s.pointFinder));
 }
 
 void TMainForm::RefreshSnap() {

@@ -12,11 +12,12 @@ PixelRect ElementPointSquare(PixelPoint p) {
 }
 
 std::optional<PixelPoint> MarkedElementPoint(const SnapGridSettings& grid, const TRecs* plan,
-                                             PixelPoint pointer, const ElementPointView& view) {
+                                             PixelPoint pointer, const ElementPointView& view,
+                                             TElementPointFinder& finder) {
   if (!grid.MarkElementPoints || plan == nullptr) {
     return std::nullopt;
   }
-  const std::optional<ElementPointHit> hit = FindElementPoint(*plan, pointer, view);
+  const std::optional<ElementPointHit> hit = finder.Find(*plan, pointer, view);
   if (!hit) {
     return std::nullopt;
   }

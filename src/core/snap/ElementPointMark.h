@@ -4,6 +4,7 @@
 
 #include "core/render/PixelGeometry.h"
 #include "core/settings/Settings.h"
+#include "core/snap/ElementPointFinder.h"
 #include "core/snap/SnapToElementPoint.h"
 
 namespace plandera {
@@ -20,6 +21,7 @@ PixelRect ElementPointSquare(PixelPoint p);
 // Where the mark goes for the pointer: the point "." would choose, while [SNAP GRID SETTINGS]
 // "Mark Element Points" is on and a plan is shown; else none.
 std::optional<PixelPoint> MarkedElementPoint(const SnapGridSettings& grid, const TRecs* plan,
-                                             PixelPoint pointer, const ElementPointView& view);
+                                             PixelPoint pointer, const ElementPointView& view,
+                                             TElementPointFinder& finder);
 
 }  // namespace plandera

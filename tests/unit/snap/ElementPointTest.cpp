@@ -161,11 +161,12 @@ TEST(ElementPointMark, SquareOnThePointChosenOnlyWhileMarkingIsOn) {
   Scene scene;
   SnapGridSettings grid;
   const ElementPointView view{kZoom, {}};
-  EXPECT_EQ(MarkedElementPoint(grid, &scene.plan, {205, 95}, view), std::nullopt);
+  TElementPointFinder finder;
+  EXPECT_EQ(MarkedElementPoint(grid, &scene.plan, {205, 95}, view, finder), std::nullopt);
   grid.MarkElementPoints = true;
-  EXPECT_EQ(MarkedElementPoint(grid, &scene.plan, {205, 95}, view), (PixelPoint{200, 100}));
-  EXPECT_EQ(MarkedElementPoint(grid, &scene.plan, {150, 150}, view), std::nullopt);
-  EXPECT_EQ(MarkedElementPoint(grid, nullptr, {205, 95}, view), std::nullopt);
+  EXPECT_EQ(MarkedElementPoint(grid, &scene.plan, {205, 95}, view, finder), (PixelPoint{200, 100}));
+  EXPECT_EQ(MarkedElementPoint(grid, &scene.plan, {150, 150}, view, finder), std::nullopt);
+  EXPECT_EQ(MarkedElementPoint(grid, nullptr, {205, 95}, view, finder), std::nullopt);
   // 7 × 7: three pixels either side of the point (right and bottom lie outside).
   EXPECT_EQ(ElementPointSquare({200, 100}), (PixelRect{197, 97, 204, 104}));
   EXPECT_EQ(ElementPointSquare({INT32_MAX, INT32_MIN}).right, INT32_MAX);
