@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QToolBar>
 #include <algorithm>
@@ -74,6 +75,7 @@ TMainForm::TMainForm(Prompter& prompter, AppFolders folders, QWidget* parent)
   BuildToolBars();
   BuildStatusBar();
   SetEngineHost(*s.engine, this, image_);
+  InstallSnapGrid();
   image_->SetDrawingCursor(DrawingCursorFor(s.settings.DrawingCursor));
   SelectDefaultTool(*s.engine);
   s.ApplyDrawingPen();
@@ -241,7 +243,6 @@ void TMainForm::BuildStatusBar() {
   connect(areaPanel_, &DrawingAreaPanel::increaseRequested, this, [this] { StepDrawingAreaClick(+1); });
   connect(areaPanel_, &DrawingAreaPanel::dialogRequested, this, &TMainForm::PlanSizeClick);
   statusBar()->addWidget(areaPanel_);
-  // Snapping comes with the snap grid; until then the panel only shows its state.
   snapPanel_ = new SnapPanel(statusBar());
   statusBar()->addWidget(snapPanel_);
   linePanel_ = new LineSamplePanel(statusBar());
@@ -303,7 +304,7 @@ void TMainForm::RefreshStatus() {
   modePanel_->SetMode(s.units.metric());
   areaPanel_->SetSizeText(
       Utf8(s.view.Table.SizeText(s.view.Table.IndexOf(s.view.DrawingArea).value_or(CurrentAreaIndex(s.view)))));
-  snapPanel_->SetSnap(s.settings.SnapGrid.GridOn, QString());
+  RefreshSnap();
   speedPanel_->SetSpeedText(Utf8(SpeedLabel(s.units, s.view)));
   RefreshCount();
   RefreshCaption();
@@ -495,6 +496,12 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
       return;
     }
     AdvanceLineStyle();
+    return;
+  }
+  // "." (not the keypad's decimal point, which is the keypad's Delete) snaps the pointer to an element point.
+  if (event->key() == Qt::Key_Period && !(event->modifiers() & Qt::KeypadModifier)) {
+    const QPoint at = image_->mapFromGlobal(QCursor::pos());
+    SnapToElementPointClick({at.x(), at.y()});
     return;
   }
   if (event->key() == Qt::Key_F12 && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {

@@ -117,6 +117,18 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void CrossHairsClick();  // F5
   void RulerHairsClick();
   void PreferencesClick();
+  // The snap grid: "Snap &On" (F8, and a click on lblSnapOn), "Grid &Visible" (Ctrl+F8), the
+  // settings dialog (its result: accepted or not; the dialog is replaceable by tests) and
+  // "Mark Element Points".
+  void SnapOn1Click();
+  void GridVisibleIndependentofSnapOnOff1Click();
+  void SnapSettingsAdjustment1Click();
+  std::function<bool(SnapGridSettings& grid)> runSnapSettings;
+  void MarkElementPoints1Click();
+  // "." with the pointer at a bitmap pixel: the pointer goes onto the element point chosen for it.
+  std::optional<PixelPoint> SnapToElementPointClick(PixelPoint pointer);
+  QString snapText() const;
+  QString snapDistanceText() const;
   // "Change Wall Settings": the global wall settings dialog.
   void WallAlterClick();
   // Commands on the selection, for the selection menu: Change Wall Specs, and Convert This
@@ -180,6 +192,13 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void BuildOptionsMenu(QMenu* menu);
   void BuildViewMenu(QMenu* menu);
   void BuildToolsMenu(QMenu* menu);
+  void BuildSnapMenu(QMenu* menu);
+  // The grid behind the renderer's hook, the engine's snap hook, the status-bar clicks.
+  void InstallSnapGrid();
+  // Labels and menu checks after any change of the snap settings, the mode or the zoom.
+  void RefreshSnap();
+  // The square on the element point "." would choose, when marking is on.
+  void FollowElementPoint();
   void BuildOtherMenus();
   void BuildToolBars();
   void BuildStatusBar();

@@ -22,6 +22,8 @@
 #include "core/render/RenderContext.h"
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsFile.h"
+#include "core/snap/ElementPointFinder.h"
+#include "core/snap/SnapGrid.h"
 #include "app/mainwindow/ToolEngineLink.h"
 #include "core/units/DrawingUnits.h"
 #include "core/view/Hairs.h"
@@ -80,6 +82,8 @@ struct AppState {
   ClipFileCommands clipFiles;
   RecentFiles recent;
   THairObj hairs;
+  TSnapGrid snap{settings.SnapGrid, units, view};  // the engine's snap hook
+  TElementPointFinder pointFinder;                 // "." and the element-point mark
 
   // Display state of the main window.
   int lineStyle = 0;

@@ -200,12 +200,10 @@ void TMainForm::BuildViewMenu(QMenu* menu) {
   AddPending(menu, QStringLiteral("MovePlan1"), QStringLiteral("&Move Plan"));
   AddItem(menu, QStringLiteral("MovetoUpperLeft1"), QStringLiteral("Mo&ve Plan to upper left"),
           [this] { MoveToUpperLeftClick(); });
-  QMenu* snap = menu->addMenu(QStringLiteral("Snap Grid"));
+  QMenu* snap = menu->addMenu(QStringLiteral("Snap &Grid"));
   snap->setObjectName(QStringLiteral("SnapGrid1"));
   actions_[QStringLiteral("SnapGrid1")] = snap->menuAction();
-  AddPending(snap, QStringLiteral("SnapOn1"), QStringLiteral("Snap On (F8)"));
-  AddPending(snap, QStringLiteral("GridVisible1"), QStringLiteral("Grid Visible (Ctrl+F8)"));
-  AddPending(snap, QStringLiteral("SnapSettings1"), QStringLiteral("Snap Settings Adjustment"));
+  BuildSnapMenu(snap);
   menu->addSeparator();
   for (const auto& [name, caption] : std::initializer_list<std::pair<QString, QString>>{
            {QStringLiteral("HideText1"), QStringLiteral("Hide &Text")},

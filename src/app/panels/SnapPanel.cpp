@@ -1,5 +1,6 @@
 #include "app/panels/SnapPanel.h"
 
+#include <QPalette>
 #include <QVBoxLayout>
 
 #include "app/panels/ClickableLabel.h"
@@ -24,6 +25,9 @@ SnapPanel::SnapPanel(QWidget* parent)
 
 void SnapPanel::SetSnap(bool on, const QString& distance) {
   onOff_->setText(on ? QStringLiteral("Snap On") : QStringLiteral("Snap Off"));
+  QPalette colours = onOff_->palette();
+  colours.setColor(QPalette::WindowText, on ? Qt::red : Qt::black);
+  onOff_->setPalette(colours);
   distance_->setText(distance);
 }
 
@@ -33,6 +37,10 @@ QString SnapPanel::snapText() const {
 
 QString SnapPanel::distanceText() const {
   return distance_->text();
+}
+
+QColor SnapPanel::snapColour() const {
+  return onOff_->palette().color(QPalette::WindowText);
 }
 
 }  // namespace plandera

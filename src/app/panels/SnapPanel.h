@@ -2,6 +2,7 @@
 
 #include "app/panels/ClickablePanel.h"
 
+class QColor;
 class QLabel;
 
 namespace plandera {
@@ -20,6 +21,8 @@ class SnapPanel : public ClickablePanel {
   void SetSnap(bool on, const QString& distance);
   QString snapText() const;
   QString distanceText() const;
+  // The colour of the switch's text: red while snap is on, else black.
+  QColor snapColour() const;
 
  signals:
   void toggleRequested();

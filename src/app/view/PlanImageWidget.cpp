@@ -6,8 +6,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "app/panels/NamedCursors.h"
+#include "core/snap/ElementPointMark.h"
 #include "core/tools/ToolEngine.h"
 
 namespace plandera {
@@ -269,5 +271,43 @@ QString PlanImageWidget::angle() const { return engine_ != nullptr ? FromUtf8(en
 QString PlanImageWidget::xPosition() const { return engine_ != nullptr ? FromUtf8(engine_->readouts().x) : QString(); }
 QString PlanImageWidget::yPosition() const { return engine_ != nullptr ? FromUtf8(engine_->readouts().y) : QString(); }
 bool PlanImageWidget::odometerActive() const { return engine_ != nullptr && engine_->readouts().odometerActive; }
+
+void PlanImageWidget::SetElementPointMark(std::optional<PixelPoint> point) {
+  if (point == mark_) {
+    return;
+  }
+  for (const std::optional<PixelPoint>& p : {mark_, point}) {
+    if (p) {
+      const PixelRect r = ElementPointSquare(*p);
+      update(QRect(r.left, r.top, r.Width(), r.Height()));
+    }
+  }
+  mark_ = point;
+}
+
+void PlanImageWidget::paintEvent(QPaintEvent* event) {
+  PlanImageView::paintEvent(event);
+  const QImage* bitmap = image();
+  if (!mark_ || bitmap == nullptr || bitmap->isNull()) {
+    return;
+  }
+  // The outline's pixels in the inverse of the bitmap's colours: what a black not-xor pen does.
+  const PixelRect r = ElementPointSquare(*mark_);
+  QPainter painter(this);
+  auto invert = [&](int x, int y) {
+    if (bitmap->valid(x, y)) {
+      painter.setPen(QColor::fromRgb(~bitmap->pixel(x, y) | 0xFF000000U));
+      painter.drawPoint(x, y);
+    }
+  };
+  for (int x = r.left; x < r.right; ++x) {
+    invert(x, r.top);
+    invert(x, r.bottom - 1);
+  }
+  for (int y = r.top + 1; y < r.bottom - 1; ++y) {
+    invert(r.left, y);
+    invert(r.right - 1, y);
+  }
+}
 
 }  // namespace plandera

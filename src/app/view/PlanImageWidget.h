@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QString>
+#include <optional>
 
 #include "app/view/PlanImageView.h"
 #include "core/tools/ToolEvents.h"
@@ -60,6 +61,12 @@ class PlanImageWidget : public PlanImageView, public TPointerWarp {
   QString yPosition() const;  // Ymatrix
   bool odometerActive() const;
 
+  // The element-point mark: a 7 × 7 square outline shown inverted over the bitmap (as a black
+  // not-xor pen would draw it) on a bitmap pixel, or none. It is painted over the bitmap, never
+  // into it.
+  void SetElementPointMark(std::optional<PixelPoint> point);
+  std::optional<PixelPoint> elementPointMark() const { return mark_; }
+
  signals:
   // A conventional right press asks for imagePopup, or (on an element) popupSelected; bitmap pixels.
   void imageMenuRequested(QPoint at);
@@ -83,6 +90,7 @@ class PlanImageWidget : public PlanImageView, public TPointerWarp {
   // Keys and characters of the quick text being typed; false when the key is not for it.
   bool QuickTextKey(const QKeyEvent& event);
   void leaveEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   TPointerEvent ToEvent(const QMouseEvent& event) const;
@@ -94,6 +102,7 @@ class PlanImageWidget : public PlanImageView, public TPointerWarp {
 
   TToolEngine* engine_ = nullptr;
   QCursor drawingCursor_;
+  std::optional<PixelPoint> mark_;
 };
 
 }  // namespace plandera

@@ -40,6 +40,7 @@ struct SnapGridSettings {
   int MetricDistance = 10;  // metric manual spacing, pixels
   std::int32_t Color = 0xC0C0C0;
   int LineStyle = 1;  // 0 solid, 1 dotted
+  bool MarkElementPoints = false;  // a square follows the element point "." would choose
   friend bool operator==(const SnapGridSettings&, const SnapGridSettings&) = default;
 };
 

@@ -107,6 +107,7 @@ const std::vector<SettingKey>& KeyTable() {
         Int(snap, "Metric Distance", G::SnapGrid, SETTING(SnapGrid.MetricDistance), 0, 100),
         Colour(snap, "Color", G::SnapGrid, SETTING(SnapGrid.Color)),
         Int(snap, "Line Style", G::SnapGrid, SETTING(SnapGrid.LineStyle), 0, 1),
+        Bool(snap, "Mark Element Points", G::SnapGrid, SETTING(SnapGrid.MarkElementPoints)),
 
         OneOf(print, "Print Line Boldness", G::PrintLineBoldness, SETTING(Printing.PrintLineBoldness),
               kBoldnessValues),

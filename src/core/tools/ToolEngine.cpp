@@ -242,7 +242,12 @@ bool TToolEngine::DrawLast() {
   if (env_.Plan == nullptr || env_.Surface == nullptr || env_.Render == nullptr) {
     return false;
   }
-  return DrawLastElement(*env_.Plan, *env_.Surface, *env_.Render);
+  const bool drawn = DrawLastElement(*env_.Plan, *env_.Surface, *env_.Render);
+  // A hide area paints over the grid under it: the grid is drawn again over the bitmap.
+  if (tool_ == kToolHide && env_.Render->Hooks.SnapGrid) {
+    env_.Render->Hooks.SnapGrid(*env_.Surface, env_.Surface->ClipRect());
+  }
+  return drawn;
 }
 
 void TToolEngine::RedrawPlan() {

@@ -133,5 +133,32 @@ TEST(PlanImageWidget, ShiftStateFollowsModifiersAndButtons) {
   EXPECT_EQ(f.widget.WarpCursor({10, 10}), PlanImageWidget::CanWarpPointer());
 }
 
+TEST(PlanImageWidgetMark, ElementPointSquareIsPaintedInvertedOverTheBitmapOnly) {
+  QImage bitmap(60, 60, QImage::Format_RGB32);
+  bitmap.fill(Qt::white);
+  for (int x = 0; x < 60; ++x) {
+    bitmap.setPixel(x, 30, qRgb(0, 0, 255));  // a blue row through the square
+  }
+  const QImage before = bitmap.copy();
+  PlanImageWidget widget;
+  widget.SetImage(&bitmap);
+  widget.SetElementPointMark(PixelPoint{20, 30});
+  const QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(bitmap, before);
+  auto at = [&shown](int x, int y) { return shown.pixel(x, y) & 0xFFFFFF; };
+  // The outline runs 3 pixels either side of the point.
+  for (const QPoint p : {QPoint(17, 27), QPoint(23, 27), QPoint(17, 33), QPoint(23, 33), QPoint(20, 27)}) {
+    EXPECT_EQ(at(p.x(), p.y()), 0u) << p.x() << "," << p.y();  // white inverted
+  }
+  EXPECT_EQ(at(17, 30), 0xFFFF00u);  // blue inverted is yellow
+  EXPECT_EQ(at(20, 30), 0x0000FFu);  // the inside is left alone
+  EXPECT_EQ(at(16, 30), 0x0000FFu);
+  EXPECT_EQ(at(24, 27), 0xFFFFFFu);
+
+  widget.SetElementPointMark(std::nullopt);
+  EXPECT_EQ(widget.grab().toImage().convertToFormat(QImage::Format_RGB32),
+            before.convertToFormat(QImage::Format_RGB32));
+}
+
 }  // namespace
 }  // namespace plandera
