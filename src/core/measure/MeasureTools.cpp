@@ -151,6 +151,7 @@ void TMeasureTool::PlanRedrawn(TToolEngine& engine) {
 // --- area ---------------------------------------------------------------------------------------
 
 void TAreaTool::Selected(TToolEngine& engine) {
+  engine.PressButton(std::nullopt);  // a menu tool: no drawing-tool button stays down
   engine.ShowPrompt(kAreaPrompt);
 }
 
@@ -176,6 +177,7 @@ void TAreaTool::Finish(TToolEngine& engine) {
 // --- linear distances ---------------------------------------------------------------------------
 
 void TDistanceTool::Selected(TToolEngine& engine) {
+  engine.PressButton(std::nullopt);
   engine.ShowPrompt(kDistancePrompt);
 }
 

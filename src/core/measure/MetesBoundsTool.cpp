@@ -5,6 +5,7 @@
 namespace plandera {
 
 void TMetesBoundsTool::Selected(TToolEngine& engine) {
+  engine.PressButton(std::nullopt);
   engine.host().ShowInstructions(kPlotFromCursorCaption, kPlotFromCursorText);
   engine.ShowPrompt(kPlotFromCursorText);
 }

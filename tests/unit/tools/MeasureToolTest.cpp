@@ -230,6 +230,16 @@ TEST_F(MeasureToolTest, LinearDistanceRoundsEachLegToAPixel) {
   EXPECT_EQ(Marks(kToolCalcDistance).Count(), 2);
 }
 
+TEST_F(MeasureToolTest, NoDrawingButtonStaysDownWhileMeasuring) {
+  engine->ToolButtonClick(TToolButton::RectCMD);
+  ASSERT_TRUE(engine->pressedButton());
+  StartAreaCalculation(*engine);
+  EXPECT_FALSE(engine->pressedButton());
+  engine->ToolButtonClick(TToolButton::RectCMD);
+  StartLinearDistances(*engine);
+  EXPECT_FALSE(engine->pressedButton());
+}
+
 TEST_F(MeasureToolTest, NoPlanNoTool) {
   engine->SetPlan(nullptr);
   EXPECT_FALSE(StartAreaCalculation(*engine));
