@@ -36,6 +36,7 @@ class LayerMenuHost;
 class PosixCommandRunner;
 class TLayerForm;
 class TMsgForm;
+class TPlotMetesBoundsForm;
 class PlanImageWidget;
 class RulerWidget;
 class ScrollNavPanel;
@@ -139,6 +140,14 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void DimBetweenWallsClick();
   // CancelTool closes the floating instruction window.
   void CloseMessageWindow();
+  // The measuring commands: "Calculate &Area", "Calculate &Linear Distances" and
+  // "&Plot by Metes && Bounds From Cursor Position".
+  void CalculateArea1Click();
+  void CalculateLinearDistances1Click();
+  void PlotbyMetesBounds1Click();
+  // The metes-and-bounds dialog, opened by the click of tool 39 at a bitmap pixel; replaceable
+  // by tests (the dialog is modal).
+  std::function<void(TPlotMetesBoundsForm&)> runMetesDialog;
   // "Contiguous &Bezier Curves": the Bezier tool that offers to go on from each curve's end.
   void ContiguousBeziersClick();
   void StepCursorSpeed(int step);  // IncSpeedCMDClick (+1) / DecSpeedCMDClick (-1)
@@ -240,6 +249,7 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void RunGlobalWallSettings(bool framingPage, QWidget* parent);
 
   void ShowImageMenu(QPoint at);
+  void OpenMetesBoundsDialog(int x, int y);
   void RedrawPlan();
   void RefreshCaption();
   void RefreshCount();

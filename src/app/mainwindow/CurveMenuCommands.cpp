@@ -22,8 +22,16 @@ void TMainForm::ShowInstructions(const std::string& caption, const std::string& 
   CloseMessageWindow();
   msgForm_ = new TMsgForm(QString::fromStdString(caption), QString::fromStdString(text), this);
   msgForm_->setAttribute(Qt::WA_DeleteOnClose);
+  // The window comes back where the user last left it ([PLACEMENT] MsgForm).
+  connect(msgForm_, &TMsgForm::closing, this, [this](const QString& placement) {
+    state_->settingsFile.WritePlacement("MsgForm", placement.toStdString());
+  });
   msgForm_->show();
-  msgForm_->PlaceAtTopRight();
+  const std::optional<std::string> kept = state_->settingsFile.ReadPlacement("MsgForm");
+  if (!kept || !msgForm_->RestorePlacement(*kept)) {
+    msgForm_->PlaceAtTopRight();
+  }
+  activateWindow();  // the main window stays in front for the next click
 }
 
 }  // namespace plandera

@@ -221,8 +221,10 @@ void TMainForm::BuildToolsMenu(QMenu* menu) {
   AddItem(menu, QStringLiteral("MakeDrawingFit1"), QStringLiteral("Make Drawing &Fit Screen"),
           [this] { FitPlanClick(false); });
   menu->addSeparator();
-  AddPending(menu, QStringLiteral("CalculateArea1"), QStringLiteral("Calculate Area"));
-  AddPending(menu, QStringLiteral("CalculateLinear1"), QStringLiteral("Calculate Linear Distances"));
+  AddItem(menu, QStringLiteral("CalculateArea1"), QStringLiteral("Calculate &Area"),
+          [this] { CalculateArea1Click(); });
+  AddItem(menu, QStringLiteral("CalculateLinearDistances1"), QStringLiteral("Calculate &Linear Distances"),
+          [this] { CalculateLinearDistances1Click(); });
   AddPending(menu, QStringLiteral("ViewAlter1"), QStringLiteral("View / Alter"));
   AddPending(menu, QStringLiteral("ViewUsageLog1"), QStringLiteral("View Usage Log"));
   QMenu* stack = menu->addMenu(QStringLiteral("Stack"));
@@ -256,7 +258,9 @@ void TMainForm::BuildOtherMenus() {
   QMenu* autoDraw = bar->addMenu(QStringLiteral("&Auto Draw"));
   autoDraw->setObjectName(QStringLiteral("AutoDraw1"));
   AddPending(autoDraw, QStringLiteral("DrawFromCursor1"), QStringLiteral("Draw from Cursor"));
-  AddPending(autoDraw, QStringLiteral("MetesandBounds1"), QStringLiteral("Metes and Bounds"));
+  AddItem(autoDraw, QStringLiteral("PlotbyMetesBounds1"),
+          QStringLiteral("&Plot by Metes && Bounds From Cursor Position"),
+          [this] { PlotbyMetesBounds1Click(); });
   AddPending(autoDraw, QStringLiteral("ContiguousLines1"), QStringLiteral("Contiguous Lines"));
   AddPending(autoDraw, QStringLiteral("AutoDimensions1"), QStringLiteral("Dimensions"));
   AddItem(autoDraw, QStringLiteral("AutoBezier1"), QStringLiteral("Contiguous &Bezier Curves"),

@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include "core/measure/MeasureTools.h"
+#include "core/measure/MetesBoundsTool.h"
 #include "core/tools/CurveTools.h"
 #include "core/tools/DoorTool.h"
 #include "core/tools/QuickTextTool.h"
@@ -59,6 +61,7 @@ EnginePtr MakeToolEngine(const EngineParts& parts) {
   engine->RegisterTool(kToolDoor, std::make_shared<TDoorTool>(parts.doors));
   engine->RegisterTool(kToolWindow, std::make_shared<TWindowTool>());
   RegisterTextTools(*engine, parts);
+  RegisterMeasureTools(*engine, std::make_shared<TAreaTotal>());
   return engine;
 }
 
@@ -171,6 +174,20 @@ void SelectWallDimensionTool(TToolEngine& engine, std::function<const TSelectedN
   engine.RegisterTool(kToolWallDimension, std::make_shared<TWallDimensionTool>(
                                               TWallDimensionHooks{std::move(selection), std::move(chooseKind)}));
   engine.SetTool(kToolWallDimension);
+}
+
+}  // namespace plandera
+
+namespace plandera {
+
+bool EngineStartAreaCalculation(TToolEngine& engine) { return StartAreaCalculation(engine); }
+
+bool EngineStartLinearDistances(TToolEngine& engine) { return StartLinearDistances(engine); }
+
+bool EngineStartMetesBounds(TToolEngine& engine, std::function<void(int x, int y)> openDialog) {
+  auto open = [dialog = std::move(openDialog)](PixelPoint p) { dialog(p.x, p.y); };
+  engine.RegisterTool(kToolMetesBounds, std::make_shared<TMetesBoundsTool>(std::move(open)));
+  return StartMetesBounds(engine);
 }
 
 }  // namespace plandera

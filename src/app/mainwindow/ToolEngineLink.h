@@ -97,6 +97,13 @@ void EngineSetTextBlock(TToolEngine& engine, const std::vector<std::string>& lin
                         int deg);
 // Whether a quick text is being typed (the drawing colour button does nothing meanwhile).
 bool EngineQuickTextPending(const TToolEngine& engine);
+// "Calculate &Area" (the total question first; false when cancelled) and "Calculate &Linear
+// Distances".
+bool EngineStartAreaCalculation(TToolEngine& engine);
+bool EngineStartLinearDistances(TToolEngine& engine);
+// "&Plot by Metes && Bounds From Cursor Position": tool 39, whose click opens the dialog at the
+// clicked bitmap pixel.
+bool EngineStartMetesBounds(TToolEngine& engine, std::function<void(int x, int y)> openDialog);
 // Whether the engine has the tool a button selects (its Part may not be built yet).
 bool EngineHasToolOfButton(const TToolEngine& engine, int button);
 

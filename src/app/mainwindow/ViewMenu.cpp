@@ -204,7 +204,8 @@ void TMainForm::EnableViewMenu() {
 
 void TMainForm::EnableToolsMenu() {
   const bool plan = state_->planLoaded();
-  for (const char* name : {"CalculateArea1", "CalculateLinear1", "ViewAlter1", "MagnifyArea1", "MakeDrawingFit1"}) {
+  for (const char* name :
+       {"CalculateArea1", "CalculateLinearDistances1", "ViewAlter1", "MagnifyArea1", "MakeDrawingFit1"}) {
     EnableItem(QString::fromLatin1(name), plan);
   }
   RefreshMagnifyCaptions();
@@ -227,6 +228,7 @@ void TMainForm::EnableCommands() {
   const bool plan = state_->planLoaded();
   EnableItem(QStringLiteral("MagnifyCMD"), plan);
   EnableItem(QStringLiteral("AutoBezier1"), plan);
+  EnableItem(QStringLiteral("PlotbyMetesBounds1"), plan);
   action(QStringLiteral("SaveCMD"))->setEnabled(plan);
   action(QStringLiteral("UndoCMD"))->setEnabled(action(QStringLiteral("Undo1"))->isEnabled());
   action(QStringLiteral("RedoCMD"))->setEnabled(action(QStringLiteral("Redo1"))->isEnabled());

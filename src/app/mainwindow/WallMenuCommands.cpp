@@ -105,12 +105,7 @@ void TMainForm::DimBetweenWallsClick() {
     s.prompter.Tell("Warning", *problem);
     return;
   }
-  CloseMessageWindow();
-  msgForm_ = new TMsgForm(QString::fromLatin1(kWallDimensionCaption),
-                          QString::fromLatin1(kWallDimensionMessage), this);
-  msgForm_->setAttribute(Qt::WA_DeleteOnClose);
-  msgForm_->show();
-  msgForm_->PlaceAtTopRight();
+  ShowInstructions(kWallDimensionCaption, kWallDimensionMessage);
   SelectWallDimensionTool(
       *s.engine, [this] { return &state_->selection; },
       [this]() -> std::optional<TWallDimKind> {

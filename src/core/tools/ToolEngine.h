@@ -100,6 +100,11 @@ class TToolEngine {
 
   // --- steps the tools use --------------------------------------------------------------------
   void ShowPrompt(const std::string& text = {});
+  // Empties the prompt line (the measuring tools once their first mark is down).
+  void ClearPrompt() {
+    prompt_.clear();
+    promptHighlighted_ = false;
+  }
   void RubberBand();
   void EraseBand();
   void MoveBand(PixelPoint p);
