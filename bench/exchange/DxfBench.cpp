@@ -1,4 +1,5 @@
-// The DXF export of a 100,000-element plan on four layers, drawing and writing apart.
+// The DXF export of a 100,000-element plan on four layers: the drawing alone (every element
+// onto the recording surface), and drawing with the entities written.
 #include <benchmark/benchmark.h>
 
 #include "DxfBenchPlans.h"
@@ -15,38 +16,48 @@ TRenderContext Window() {
   return window;
 }
 
-void BM_DxfDraw(benchmark::State& state) {
-  auto plan = MakeMixedPlan(static_cast<int>(state.range(0)));
+TDxfExportOptions EachLayer() {
   TDxfExportOptions options;
   options.EachLayer = true;
+  return options;
+}
+
+void BM_DxfDraw(benchmark::State& state) {
+  auto plan = MakeMixedPlan(static_cast<int>(state.range(0)));
+  const TDxfLayout layout = DxfLayoutOf(*plan, Window(), EachLayer());
+  size_t primitives = 0;
   for (auto _ : state) {
-    TDxfDrawing drawing = DrawPlanForDxf(*plan, Window(), options);
-    benchmark::DoNotOptimize(drawing.Layers.data());
+    primitives = 0;
+    DrawPlanForDxf(*plan, Window(), EachLayer(), layout,
+                   [&primitives](int, const std::vector<RecordedPrimitive>& drawn) { primitives += drawn.size(); });
   }
+  state.counters["primitives"] = static_cast<double>(primitives);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_DxfDraw)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-void BM_DxfWrite(benchmark::State& state) {
+void BM_DxfDrawAndWrite(benchmark::State& state) {
   auto plan = MakeMixedPlan(static_cast<int>(state.range(0)));
-  TDxfExportOptions options;
-  options.EachLayer = true;
-  const TDxfDrawing drawing = DrawPlanForDxf(*plan, Window(), options);
-  size_t primitives = 0;
-  for (const TDxfLayer& layer : drawing.Layers) {
-    primitives += layer.Primitives.size();
-  }
+  const TDxfLayout layout = DxfLayoutOf(*plan, Window(), EachLayer());
   size_t bytes = 0;
   for (auto _ : state) {
-    const std::string text = DxfFileText(drawing, TDxfVersion::Dxf2000);
-    bytes = text.size();
-    benchmark::DoNotOptimize(text.data());
+    TDxfFileBuilder builder(layout, TDxfVersion::Dxf2000);
+    DrawPlanForDxf(*plan, Window(), EachLayer(), layout,
+                   [&builder](int layer, const std::vector<RecordedPrimitive>& drawn) {
+                     for (const RecordedPrimitive& primitive : drawn) {
+                       builder.Add(layer, primitive);
+                     }
+                   });
+    bytes = 0;
+    builder.Finish([&bytes](std::string_view piece) {
+      bytes += piece.size();
+      return true;
+    });
   }
-  state.counters["primitives"] = static_cast<double>(primitives);
   state.counters["MB"] = static_cast<double>(bytes) / 1e6;
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_DxfWrite)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DxfDrawAndWrite)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace plandera::bench

@@ -1,7 +1,5 @@
 #include "core/exchange/DxfDrawing.h"
 
-#include <memory>
-
 #include "core/elements/Extents.h"
 #include "core/elements/TextElement.h"
 #include "core/model/Recs.h"
@@ -28,33 +26,35 @@ class AllLayersShown {
   }
   ~AllLayersShown() {
     for (int i = 0; i < layers_.Count() && i < static_cast<int>(visible_.size()); ++i) {
-      layers_.SetVisible(layers_.At(i).Name, visible_[i]);
+      layers_.SetVisible(layers_.At(i).Name, visible_[static_cast<size_t>(i)]);
     }
   }
   AllLayersShown(const AllLayersShown&) = delete;
   AllLayersShown& operator=(const AllLayersShown&) = delete;
-  bool WasVisible(int index) const {
-    return index >= 0 && index < static_cast<int>(visible_.size()) && visible_[index];
-  }
 
  private:
   TLayerObj& layers_;
   std::vector<bool> visible_;
 };
 
-void SetExtent(TDxfDrawing& drawing, const TRecs& plan, const TRenderContext& window) {
+// The plan's extent over all elements of every layer, visible or not.
+void SetExtent(TDxfLayout& layout, const TRecs& plan, const TRenderContext& window) {
   ExtentContext context;
   context.unitsPerInch = UnitsPerInchOf(window);
   context.zoom = context.unitsPerInch;
   context.textsScaleWithPlan = TextsScaleWithPlan(window.ScalingText, context.zoom, context.unitsPerInch);
-  const TExtent extent = PlanElementsExtent(plan, context);
-  if (extent.untouched()) {
-    return;
+  TLayerObj everyLayer = plan.Layers();
+  everyLayer.SetAllVisible(true);
+  TExtent extent;
+  for (int i = 0; i < plan.Count(); ++i) {
+    WidenExtent(extent, plan.At(i).Rec, everyLayer, context);
   }
-  drawing.Left = extent.minX;
-  drawing.Top = extent.minY;
-  drawing.Right = extent.maxX;
-  drawing.Bottom = extent.maxY;
+  if (!extent.untouched()) {
+    layout.Left = extent.minX;
+    layout.Top = extent.minY;
+    layout.Right = extent.maxX;
+    layout.Bottom = extent.maxY;
+  }
 }
 
 }  // namespace
@@ -90,54 +90,58 @@ TRenderContext DxfRenderContext(const TRenderContext& window, const TDxfExportOp
   return ctx;
 }
 
-TDxfDrawing DrawPlanForDxf(TRecs& plan, const TRenderContext& window, const TDxfExportOptions& options) {
-  TDxfDrawing drawing;
+TDxfLayout DxfLayoutOf(const TRecs& plan, const TRenderContext& window, const TDxfExportOptions& options) {
+  TDxfLayout layout;
   const int unitsPerInch = UnitsPerInchOf(window);
-  drawing.Metric = window.Mode == DrawingMode::Metric;
-  drawing.UnitsPerDxfUnit = drawing.Metric ? 1 : unitsPerInch;
-  drawing.UnitsPerScreenPixel = unitsPerInch;
+  layout.Metric = window.Mode == DrawingMode::Metric;
+  layout.UnitsPerDxfUnit = layout.Metric ? 1 : unitsPerInch;
+  layout.UnitsPerScreenPixel = unitsPerInch;
+  SetExtent(layout, plan, window);
 
-  TLayerObj& layers = plan.Layers();
-  AllLayersShown shown(layers);
-  SetExtent(drawing, plan, window);
-
-  // The DXF layer of each plan layer (-1: not exported).
-  std::vector<int> target(static_cast<size_t>(layers.Count()), -1);
+  const TLayerObj& layers = plan.Layers();
+  layout.LayerOfPlanLayer.assign(static_cast<size_t>(layers.Count()), -1);
   if (!options.EachLayer || layers.Count() <= 1) {
-    drawing.Layers.push_back({layers.Count() > 0 ? layers.At(0).Name : std::string(kBaseLayerName), {}});
-    std::fill(target.begin(), target.end(), 0);
-  } else {
-    for (int i = 0; i < layers.Count(); ++i) {
-      if (options.AllLayers || shown.WasVisible(i)) {
-        target[static_cast<size_t>(i)] = static_cast<int>(drawing.Layers.size());
-        drawing.Layers.push_back({layers.At(i).Name, {}});
-      }
+    layout.LayerNames.push_back(layers.Count() > 0 ? layers.At(0).Name : std::string(kBaseLayerName));
+    std::fill(layout.LayerOfPlanLayer.begin(), layout.LayerOfPlanLayer.end(), 0);
+    return layout;
+  }
+  for (int i = 0; i < layers.Count(); ++i) {
+    if (options.AllLayers || layers.At(i).Visible) {
+      layout.LayerOfPlanLayer[static_cast<size_t>(i)] = static_cast<int>(layout.LayerNames.size());
+      layout.LayerNames.push_back(layers.At(i).Name);
     }
   }
+  return layout;
+}
 
-  TRenderContext ctx = DxfRenderContext(window, options);
-  const int ppi = DxfSurfacePixelsPerInch(window);
-  std::vector<std::unique_ptr<RecordingSurface>> surfaces;
-  for (size_t i = 0; i < drawing.Layers.size(); ++i) {
-    surfaces.push_back(std::make_unique<RecordingSurface>(1200, 1200, ppi));
-    surfaces.back()->SetTextMeasure(ctx.TextMetrics);
+void DrawPlanForDxf(TRecs& plan, const TRenderContext& window, const TDxfExportOptions& options,
+                    const TDxfLayout& layout, const TDxfElementSink& sink) {
+  if (layout.LayerNames.empty()) {
+    return;
   }
+  TRenderContext ctx = DxfRenderContext(window, options);
+  RecordingSurface surface(1200, 1200, DxfSurfacePixelsPerInch(window));
+  surface.SetTextMeasure(ctx.TextMetrics);
+  TLayerObj& layers = plan.Layers();
+  AllLayersShown shown(layers);
   for (int i = 0; i < plan.Count(); ++i) {
     TPlnRec copy = plan.At(i).Rec;
     const int layer = layers.IndexOfName(copy.Layer.Lname.View());
-    const int dxfLayer = layer >= 0 ? target[static_cast<size_t>(layer)] : (options.EachLayer ? -1 : 0);
-    if (dxfLayer < 0 || drawing.Layers.empty()) {
+    const int dxfLayer = layer >= 0 && layer < static_cast<int>(layout.LayerOfPlanLayer.size())
+                             ? layout.LayerOfPlanLayer[static_cast<size_t>(layer)]
+                             : (options.EachLayer ? -1 : 0);
+    if (dxfLayer < 0) {
       continue;
     }
     try {
-      DrawElement(copy, *surfaces[static_cast<size_t>(dxfLayer)], false, false, ctx, &plan);
+      DrawElement(copy, surface, false, false, ctx, &plan);
     } catch (...) {  // NOLINT(bugprone-empty-catch): one faulty element never stops the export
     }
+    if (!surface.primitives().empty()) {
+      sink(dxfLayer, surface.primitives());
+      surface.Clear();
+    }
   }
-  for (size_t i = 0; i < drawing.Layers.size(); ++i) {
-    drawing.Layers[i].Primitives = surfaces[i]->primitives();
-  }
-  return drawing;
 }
 
 }  // namespace plandera

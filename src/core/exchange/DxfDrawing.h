@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,16 +13,12 @@ namespace plandera {
 
 class TRecs;
 
-// One DXF layer: its name as the plan has it and what its elements drew, in list order.
-struct TDxfLayer {
-  std::string Name;
-  std::vector<RecordedPrimitive> Primitives;
-};
-
-// The plan as the DXF export draws it: surface primitives in plan units (zoom 1), layer by
-// layer, and how they map to DXF units.
-struct TDxfDrawing {
-  std::vector<TDxfLayer> Layers;
+// How the plan maps onto the DXF file: its DXF layers and units.
+struct TDxfLayout {
+  // The DXF layers' names as the plan has them, in the order they are written.
+  std::vector<std::string> LayerNames;
+  // The DXF layer of each plan layer (by index in the plan's layer table; -1: not exported).
+  std::vector<int> LayerOfPlanLayer;
   // Plan units per DXF unit: 32 in USA mode (1 DXF unit = 1 inch), 1 in metric mode (1 mm).
   int UnitsPerDxfUnit = 32;
   bool Metric = false;
@@ -45,11 +42,18 @@ TRenderContext DxfRenderContext(const TRenderContext& window, const TDxfExportOp
 // the plan units one screen pixel covers at zoom UnitsPerInch.
 int DxfSurfacePixelsPerInch(const TRenderContext& window);
 
-// Draws the plan for the DXF export, in one pass in list order, each element onto the
-// recording of its DXF layer. One DXF layer (named after the plan's first layer) takes every
-// layer; one DXF layer per plan layer takes the visible layers, or all with AllLayers.
-// Elements are drawn as copies, and the layers' visibility is put back: the plan is left as
-// it was. A failure inside one element is swallowed.
-TDxfDrawing DrawPlanForDxf(TRecs& plan, const TRenderContext& window, const TDxfExportOptions& options);
+// The layout of the plan's DXF file. One DXF layer (named after the plan's first layer) takes
+// every layer; one DXF layer per plan layer takes the visible layers, or all with AllLayers.
+TDxfLayout DxfLayoutOf(const TRecs& plan, const TRenderContext& window, const TDxfExportOptions& options);
+
+// What one element drew, with the DXF layer it goes to.
+using TDxfElementSink = std::function<void(int dxfLayer, const std::vector<RecordedPrimitive>& primitives)>;
+
+// Draws the plan for the DXF export in one pass in list order onto a recording surface, and
+// hands each exported element's primitives (in plan units, zoom 1) to `sink`. Elements are
+// drawn as copies and the layers' visibility is put back: the plan is left as it was. A
+// failure inside one element is swallowed.
+void DrawPlanForDxf(TRecs& plan, const TRenderContext& window, const TDxfExportOptions& options,
+                    const TDxfLayout& layout, const TDxfElementSink& sink);
 
 }  // namespace plandera

@@ -2,13 +2,14 @@
 
 #include <dl_dxf.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
-#include <map>
 #include <numbers>
-#include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "core/exchange/DxfColour.h"
 #include "core/exchange/DxfNames.h"
@@ -21,7 +22,9 @@ namespace {
 // where the bytes go (an atomic file, or nowhere at all).
 class MemoryDxfWriter final : public DL_WriterA {
  public:
-  MemoryDxfWriter(std::string& out, DL_Codes::version dxfVersion) : DL_WriterA("", dxfVersion), out_(out) {}
+  MemoryDxfWriter(std::string* out, DL_Codes::version dxfVersion) : DL_WriterA("", dxfVersion), out_(out) {}
+  // Where the following groups go; one writer keeps one run of handles over every part.
+  void SetTarget(std::string* out) { out_ = out; }
 
   void dxfReal(int gc, double value) const override {
     Code(gc);
@@ -32,16 +35,16 @@ class MemoryDxfWriter final : public DL_WriterA {
     const auto result =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
     std::string_view text(buffer.data(), result.ptr);
-    out_ += text;
+    *out_ += text;
     if (text.find('.') == std::string_view::npos) {
-      out_ += ".0";
+      *out_ += ".0";
     }
-    out_ += '\n';
+    *out_ += '\n';
   }
   void dxfInt(int gc, int value) const override {
     Code(gc);
-    out_ += std::to_string(value);
-    out_ += '\n';
+    *out_ += std::to_string(value);
+    *out_ += '\n';
   }
   void dxfHex(int gc, int value) const override {
     Code(gc);
@@ -49,28 +52,28 @@ class MemoryDxfWriter final : public DL_WriterA {
     const auto result =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<unsigned>(value), 16);
     for (const char* c = buffer.data(); c != result.ptr; ++c) {
-      out_ += static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+      *out_ += static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
     }
-    out_ += '\n';
+    *out_ += '\n';
   }
   void dxfString(int gc, const char* value) const override { dxfString(gc, std::string(value)); }
   void dxfString(int gc, const std::string& value) const override {
     Code(gc);
-    out_ += value;
-    out_ += '\n';
+    *out_ += value;
+    *out_ += '\n';
   }
 
  private:
   void Code(int gc) const {
     if (gc < 10) {
-      out_ += "  ";
+      *out_ += "  ";
     } else if (gc < 100) {
-      out_ += ' ';
+      *out_ += ' ';
     }
-    out_ += std::to_string(gc);
-    out_ += '\n';
+    *out_ += std::to_string(gc);
+    *out_ += '\n';
   }
-  std::string& out_;
+  std::string* out_;
 };
 
 struct DxfPoint {
@@ -133,14 +136,18 @@ bool BrushFills(const RecordedPrimitive& p) {
 
 class EntityWriter {
  public:
-  EntityWriter(const TDxfDrawing& drawing, TDxfVersion version, DL_Dxf& dxf, DL_WriterA& dw,
-               const std::map<std::string, std::string>& styleOfFace)
-      : drawing_(drawing),
+  EntityWriter(const TDxfLayout& layout, TDxfVersion version, DL_Dxf& dxf, DL_WriterA& dw)
+      : layout_(layout),
         r12_(version == TDxfVersion::R12),
         dxf_(dxf),
         dw_(dw),
-        styleOfFace_(styleOfFace),
-        scale_(1.0 / std::max(drawing.UnitsPerDxfUnit, 1)) {}
+        scale_(1.0 / std::max(layout.UnitsPerDxfUnit, 1)) {
+    styleNames_.push_back("Standard");
+  }
+
+  // The STYLE names in the order they were first used ("Standard" first), with the face of each.
+  const std::vector<std::string>& styleNames() const { return styleNames_; }
+  const std::vector<std::string>& styleFaces() const { return styleFaces_; }
 
   void Write(const RecordedPrimitive& p, const std::string& layer) {
     layer_ = &layer;
@@ -206,7 +213,7 @@ class EntityWriter {
     const RecordedPrimitive& p = *primitive_;
     const double x = static_cast<double>(logical.x) - p.windowOrigin.x + p.viewportOrigin.x;
     const double y = static_cast<double>(logical.y) - p.windowOrigin.y + p.viewportOrigin.y;
-    return {x * scale_, (static_cast<double>(drawing_.Bottom) - y) * scale_};
+    return {x * scale_, (static_cast<double>(layout_.Bottom) - y) * scale_};
   }
   std::vector<DxfPoint> Points(const std::vector<PixelPoint>& points) const {
     std::vector<DxfPoint> out;
@@ -438,81 +445,84 @@ class EntityWriter {
     const DxfPoint cellTop = At(p.points[0]);
     const double down = cell * kCapTopBelowCell;
     const DxfPoint anchor{cellTop.x + down * std::sin(radians), cellTop.y - down * std::cos(radians)};
-    const auto style = styleOfFace_.find(p.font.name);
-    const std::string& styleName = style != styleOfFace_.end() ? style->second : styleOfFace_.begin()->second;
+    const std::string& styleName = StyleOf(p.font.name);
     // Left (0) and top (3): the second point is the anchor; the first is written alike.
     const DL_TextData data(anchor.x, anchor.y, 0, anchor.x, anchor.y, 0, height, 1.0, 0, 0, 3, bytes,
                            styleName, radians);
     dxf_.writeText(dw_, data, Attributes(p.font.color, psSolid));
   }
 
-  const TDxfDrawing& drawing_;
+  // The STYLE of a face: made the first time the face is used, its name unique without
+  // regard to case.
+  const std::string& StyleOf(const std::string& face) {
+    const auto known = styleOfFace_.find(face);
+    if (known != styleOfFace_.end()) {
+      return styleNames_[known->second];
+    }
+    const std::string safe = DxfSafeName(EncodeWindows1252(face));
+    std::string name = safe;
+    for (int n = 2; std::any_of(styleNames_.begin(), styleNames_.end(),
+                                [&](const std::string& taken) { return SameTextWindows1252(taken, name); });
+         ++n) {
+      name = safe + "_" + std::to_string(n);
+    }
+    styleOfFace_[face] = styleNames_.size();
+    styleNames_.push_back(name);
+    styleFaces_.push_back(face);
+    return styleNames_.back();
+  }
+
+  const TDxfLayout& layout_;
   bool r12_;
   DL_Dxf& dxf_;
   DL_WriterA& dw_;
-  const std::map<std::string, std::string>& styleOfFace_;
+  std::unordered_map<std::string, size_t> styleOfFace_;
+  std::vector<std::string> styleNames_;
+  std::vector<std::string> styleFaces_;  // beside styleNames_ from its second entry
   double scale_;
   const std::string* layer_ = nullptr;
   const RecordedPrimitive* primitive_ = nullptr;
   std::unordered_map<ColorRef, int> aci_;
 };
 
-// The faces the texts use, each with its STYLE name; "Standard" comes first.
-std::map<std::string, std::string> TextStyles(const TDxfDrawing& drawing,
-                                              std::vector<std::string>& styleNames) {
-  std::set<std::string> faces;
-  for (const TDxfLayer& layer : drawing.Layers) {
-    for (const RecordedPrimitive& p : layer.Primitives) {
-      if (p.kind == PrimitiveKind::Text) {
-        faces.insert(p.font.name);
-      }
-    }
+// The header: the version, the next free handle, the extents, the code page and the units.
+void WriteHeader(DL_WriterA& dw, const TDxfLayout& layout, TDxfVersion version, unsigned long handleSeed) {
+  dw.sectionHeader();
+  dw.dxfString(9, "$ACADVER");
+  dw.dxfString(1, version == TDxfVersion::R12 ? "AC1009" : "AC1015");
+  if (version == TDxfVersion::Dxf2000) {
+    dw.dxfString(9, "$HANDSEED");
+    dw.dxfHex(5, static_cast<int>(handleSeed));
   }
-  std::vector<std::string> names = {"Standard"};
-  for (const std::string& face : faces) {
-    names.push_back(EncodeWindows1252(face));
-  }
-  styleNames = UniqueDxfNames(names);
-  std::map<std::string, std::string> styleOfFace;
-  styleOfFace[""] = styleNames[0];
-  size_t i = 1;
-  for (const std::string& face : faces) {
-    styleOfFace[face] = styleNames[i++];
-  }
-  return styleOfFace;
-}
-
-void WriteHeader(DL_Dxf& dxf, DL_WriterA& dw, const TDxfDrawing& drawing, TDxfVersion version) {
-  dxf.writeHeader(dw);
-  const double scale = 1.0 / std::max(drawing.UnitsPerDxfUnit, 1);
-  const double height = static_cast<double>(drawing.Bottom - drawing.Top) * scale;
+  const double scale = 1.0 / std::max(layout.UnitsPerDxfUnit, 1);
+  const double height = static_cast<double>(layout.Bottom - layout.Top) * scale;
   dw.dxfString(9, "$EXTMIN");
-  dw.dxfReal(10, static_cast<double>(drawing.Left) * scale);
+  dw.dxfReal(10, static_cast<double>(layout.Left) * scale);
   dw.dxfReal(20, 0.0);
   dw.dxfReal(30, 0.0);
   dw.dxfString(9, "$EXTMAX");
-  dw.dxfReal(10, static_cast<double>(drawing.Right) * scale);
+  dw.dxfReal(10, static_cast<double>(layout.Right) * scale);
   dw.dxfReal(20, height);
   dw.dxfReal(30, 0.0);
   dw.dxfString(9, "$DWGCODEPAGE");
   dw.dxfString(3, "ANSI_1252");
   if (version == TDxfVersion::Dxf2000) {
     dw.dxfString(9, "$INSUNITS");
-    dw.dxfInt(70, drawing.Metric ? 4 : 1);
+    dw.dxfInt(70, layout.Metric ? 4 : 1);
     dw.dxfString(9, "$MEASUREMENT");
-    dw.dxfInt(70, drawing.Metric ? 1 : 0);
+    dw.dxfInt(70, layout.Metric ? 1 : 0);
   }
   dw.sectionEnd();
 }
 
-void WriteLineTypes(DL_Dxf& dxf, DL_WriterA& dw, const TDxfDrawing& drawing) {
+void WriteLineTypes(DL_Dxf& dxf, DL_WriterA& dw, const TDxfLayout& layout) {
   const auto& styled = StyledLineTypes();
   dw.tableLinetypes(3 + static_cast<int>(styled.size()));
   dxf.writeLinetype(dw, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
   dxf.writeLinetype(dw, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
   dxf.writeLinetype(dw, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
   const double pixel =
-      static_cast<double>(drawing.UnitsPerScreenPixel) / std::max(drawing.UnitsPerDxfUnit, 1);
+      static_cast<double>(layout.UnitsPerScreenPixel) / std::max(layout.UnitsPerDxfUnit, 1);
   for (const LineType& type : styled) {
     std::vector<double> pattern;
     double length = 0;
@@ -540,76 +550,102 @@ void WriteLayers(DL_Dxf& dxf, DL_WriterA& dw, const std::vector<std::string>& na
 }
 
 void WriteStyles(DL_Dxf& dxf, DL_WriterA& dw, const std::vector<std::string>& styleNames,
-                 const std::map<std::string, std::string>& styleOfFace) {
+                 const std::vector<std::string>& faces) {
   dw.tableStyle(static_cast<int>(styleNames.size()));
   dxf.writeStyle(dw, DL_StyleData(styleNames[0], 0, 0.0, 1.0, 0.0, 0, 2.5, "arial.ttf", ""));
-  for (const auto& [face, style] : styleOfFace) {
-    if (!face.empty()) {
-      std::string file = EncodeWindows1252(face) + ".ttf";
-      for (char& c : file) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      }
-      dxf.writeStyle(dw, DL_StyleData(style, 0, 0.0, 1.0, 0.0, 0, 2.5, file, ""));
+  for (size_t i = 0; i < faces.size(); ++i) {
+    std::string file = EncodeWindows1252(faces[i]) + ".ttf";
+    for (char& c : file) {
+      c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
+    dxf.writeStyle(dw, DL_StyleData(styleNames[i + 1], 0, 0.0, 1.0, 0.0, 0, 2.5, file, ""));
   }
   dw.tableEnd();
 }
 
 }  // namespace
 
-std::string DxfFileText(const TDxfDrawing& drawing, TDxfVersion version) {
-  std::string out;
-  out.reserve(1 << 16);
-  const DL_Codes::version code = version == TDxfVersion::R12 ? DL_Codes::AC1009 : DL_Codes::AC1015;
-  DL_Dxf dxf;
-  // The library keeps the version it writes for in its own member, which only opening a file
-  // through it sets: it opens the null device and the writer it makes is dropped.
-  delete dxf.out("/dev/null", code);
-  MemoryDxfWriter dw(out, code);
-
-  std::vector<std::string> layerNames;
-  for (const TDxfLayer& layer : drawing.Layers) {
-    layerNames.push_back(EncodeWindows1252(layer.Name));
-  }
-  layerNames = UniqueDxfNames(layerNames);
-  std::vector<std::string> styleNames;
-  const std::map<std::string, std::string> styleOfFace = TextStyles(drawing, styleNames);
-
-  WriteHeader(dxf, dw, drawing, version);
-  dw.sectionTables();
-  dxf.writeVPort(dw);
-  WriteLineTypes(dxf, dw, drawing);
-  WriteLayers(dxf, dw, layerNames);
-  WriteStyles(dxf, dw, styleNames, styleOfFace);
-  dxf.writeView(dw);
-  dxf.writeUcs(dw);
-  dw.tableAppid(1);
-  dxf.writeAppid(dw, "ACAD");
-  dw.tableEnd();
-  dxf.writeDimStyle(dw, 1, 1, 1, 1, 1);
-  dxf.writeBlockRecord(dw);
-  dw.tableEnd();
-  dw.sectionEnd();
-
-  dw.sectionBlocks();
-  for (const char* block : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
-    dxf.writeBlock(dw, DL_BlockData(block, 0, 0.0, 0.0, 0.0));
-    dxf.writeEndBlock(dw, block);
-  }
-  dw.sectionEnd();
-
-  dw.sectionEntities();
-  EntityWriter entities(drawing, version, dxf, dw, styleOfFace);
-  for (size_t i = 0; i < drawing.Layers.size(); ++i) {
-    for (const RecordedPrimitive& primitive : drawing.Layers[i].Primitives) {
-      entities.Write(primitive, layerNames[i]);
+struct TDxfFileBuilder::Impl {
+  Impl(const TDxfLayout& layoutIn, TDxfVersion versionIn)
+      : layout(layoutIn),
+        version(versionIn),
+        dw(&entities, versionIn == TDxfVersion::R12 ? DL_Codes::AC1009 : DL_Codes::AC1015),
+        writer(layout, version, dxf, dw) {
+    // The library keeps the version it writes for in its own member, which only opening a
+    // file through it sets: it opens the null device and the writer it makes is dropped.
+    delete dxf.out("/dev/null", version == TDxfVersion::R12 ? DL_Codes::AC1009 : DL_Codes::AC1015);
+    std::vector<std::string> names;
+    for (const std::string& name : layout.LayerNames) {
+      names.push_back(EncodeWindows1252(name));
     }
+    layerNames = UniqueDxfNames(names);
   }
-  dw.sectionEnd();
-  dxf.writeObjects(dw);
-  dxf.writeObjectsEnd(dw);
-  dw.dxfEOF();
-  return out;
+
+  // Tables and blocks, written after the entities so that the style table knows every face.
+  void WriteTables() {
+    dw.SetTarget(&tables);
+    dw.sectionTables();
+    dxf.writeVPort(dw);
+    WriteLineTypes(dxf, dw, layout);
+    WriteLayers(dxf, dw, layerNames);
+    WriteStyles(dxf, dw, writer.styleNames(), writer.styleFaces());
+    dxf.writeView(dw);
+    dxf.writeUcs(dw);
+    dw.tableAppid(1);
+    dxf.writeAppid(dw, "ACAD");
+    dw.tableEnd();
+    dxf.writeDimStyle(dw, 1, 1, 1, 1, 1);
+    dxf.writeBlockRecord(dw);
+    dw.tableEnd();
+    dw.sectionEnd();
+    dw.sectionBlocks();
+    for (const char* block : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
+      dxf.writeBlock(dw, DL_BlockData(block, 0, 0.0, 0.0, 0.0));
+      dxf.writeEndBlock(dw, block);
+    }
+    dw.sectionEnd();
+    dw.sectionEntities();
+  }
+
+  void WriteTail() {
+    dw.SetTarget(&tail);
+    dw.sectionEnd();
+    dxf.writeObjects(dw);
+    dxf.writeObjectsEnd(dw);
+    dw.dxfEOF();
+  }
+
+  const TDxfLayout& layout;
+  TDxfVersion version;
+  DL_Dxf dxf;
+  std::string header;
+  std::string tables;
+  std::string entities;
+  std::string tail;
+  MemoryDxfWriter dw;
+  EntityWriter writer;
+  std::vector<std::string> layerNames;
+};
+
+TDxfFileBuilder::TDxfFileBuilder(const TDxfLayout& layout, TDxfVersion version)
+    : impl_(std::make_unique<Impl>(layout, version)) {}
+
+TDxfFileBuilder::~TDxfFileBuilder() = default;
+
+void TDxfFileBuilder::Add(int dxfLayer, const RecordedPrimitive& primitive) {
+  if (dxfLayer >= 0 && dxfLayer < static_cast<int>(impl_->layerNames.size())) {
+    impl_->writer.Write(primitive, impl_->layerNames[static_cast<size_t>(dxfLayer)]);
+  }
+}
+
+bool TDxfFileBuilder::Finish(const std::function<bool(std::string_view)>& write) {
+  Impl& f = *impl_;
+  f.WriteTables();
+  f.WriteTail();
+  // The header last: the next free handle is known once everything else has its handles.
+  f.dw.SetTarget(&f.header);
+  WriteHeader(f.dw, f.layout, f.version, f.dw.getNextHandle());
+  return write(f.header) && write(f.tables) && write(f.entities) && write(f.tail);
 }
 
 }  // namespace plandera
