@@ -28,8 +28,9 @@ void BM_DxfDraw(benchmark::State& state) {
   size_t primitives = 0;
   for (auto _ : state) {
     primitives = 0;
-    DrawPlanForDxf(*plan, Window(), EachLayer(), layout,
-                   [&primitives](int, const std::vector<RecordedPrimitive>& drawn) { primitives += drawn.size(); });
+    DrawPlanForDxf(
+        *plan, Window(), EachLayer(), layout,
+        [&primitives](int, const std::vector<RecordedPrimitive>& drawn) { primitives += drawn.size(); });
   }
   state.counters["primitives"] = static_cast<double>(primitives);
   state.SetItemsProcessed(state.iterations() * state.range(0));

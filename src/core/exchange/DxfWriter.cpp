@@ -7,7 +7,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -18,62 +20,92 @@
 namespace plandera {
 namespace {
 
+// Text kept in blocks of a megabyte: a file of many megabytes grows without being moved.
+class TextBlocks {
+ public:
+  void Append(std::string_view text) {
+    if (blocks_.empty() || blocks_.back().size() + text.size() > blocks_.back().capacity()) {
+      blocks_.emplace_back();
+      blocks_.back().reserve(std::max(kBlockSize, text.size()));
+    }
+    blocks_.back() += text;
+  }
+  void Append(char c) { Append(std::string_view(&c, 1)); }
+  bool WriteTo(const std::function<bool(std::string_view)>& write) const {
+    return std::all_of(blocks_.begin(), blocks_.end(),
+                       [&write](const std::string& block) { return write(block); });
+  }
+
+ private:
+  static constexpr size_t kBlockSize = 1 << 20;
+  std::vector<std::string> blocks_;
+};
+
 // A DXF writer of the library's kind that keeps the file in memory, so the caller decides
 // where the bytes go (an atomic file, or nowhere at all).
 class MemoryDxfWriter final : public DL_WriterA {
  public:
-  MemoryDxfWriter(std::string* out, DL_Codes::version dxfVersion) : DL_WriterA("", dxfVersion), out_(out) {}
+  MemoryDxfWriter(TextBlocks* out, DL_Codes::version dxfVersion) : DL_WriterA("", dxfVersion), out_(out) {}
   // Where the following groups go; one writer keeps one run of handles over every part.
-  void SetTarget(std::string* out) { out_ = out; }
+  void SetTarget(TextBlocks* out) { out_ = out; }
 
   void dxfReal(int gc, double value) const override {
-    Code(gc);
+    std::array<char, 80> buffer{};
+    char* end = Code(buffer.data(), gc);
     if (!std::isfinite(value) || value == 0.0) {
       value = 0.0;
     }
-    std::array<char, 64> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
-    std::string_view text(buffer.data(), result.ptr);
-    *out_ += text;
-    if (text.find('.') == std::string_view::npos) {
-      *out_ += ".0";
+    char* number = end;
+    end = std::to_chars(number, buffer.data() + buffer.size() - 3, value, std::chars_format::fixed).ptr;
+    if (std::string_view(number, static_cast<size_t>(end - number)).find('.') == std::string_view::npos) {
+      *end++ = '.';
+      *end++ = '0';
     }
-    *out_ += '\n';
+    *end++ = '\n';
+    out_->Append(std::string_view(buffer.data(), static_cast<size_t>(end - buffer.data())));
   }
   void dxfInt(int gc, int value) const override {
-    Code(gc);
-    *out_ += std::to_string(value);
-    *out_ += '\n';
+    std::array<char, 32> buffer{};
+    char* end = Code(buffer.data(), gc);
+    end = std::to_chars(end, buffer.data() + buffer.size() - 1, value).ptr;
+    *end++ = '\n';
+    out_->Append(std::string_view(buffer.data(), static_cast<size_t>(end - buffer.data())));
   }
   void dxfHex(int gc, int value) const override {
-    Code(gc);
-    std::array<char, 16> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<unsigned>(value), 16);
-    for (const char* c = buffer.data(); c != result.ptr; ++c) {
-      *out_ += static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+    std::array<char, 32> buffer{};
+    char* end = Code(buffer.data(), gc);
+    char* digits = end;
+    end = std::to_chars(digits, buffer.data() + buffer.size() - 1, static_cast<unsigned>(value), 16).ptr;
+    for (char* c = digits; c != end; ++c) {
+      *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
     }
-    *out_ += '\n';
+    *end++ = '\n';
+    out_->Append(std::string_view(buffer.data(), static_cast<size_t>(end - buffer.data())));
   }
-  void dxfString(int gc, const char* value) const override { dxfString(gc, std::string(value)); }
-  void dxfString(int gc, const std::string& value) const override {
-    Code(gc);
-    *out_ += value;
-    *out_ += '\n';
-  }
+  void dxfString(int gc, const char* value) const override { String(gc, value); }
+  void dxfString(int gc, const std::string& value) const override { String(gc, value); }
 
  private:
-  void Code(int gc) const {
-    if (gc < 10) {
-      *out_ += "  ";
-    } else if (gc < 100) {
-      *out_ += ' ';
-    }
-    *out_ += std::to_string(gc);
-    *out_ += '\n';
+  void String(int gc, std::string_view value) const {
+    std::array<char, 16> buffer{};
+    char* end = Code(buffer.data(), gc);
+    out_->Append(std::string_view(buffer.data(), static_cast<size_t>(end - buffer.data())));
+    out_->Append(value);
+    out_->Append('\n');
   }
-  std::string* out_;
+  // A group code right-aligned in three places, and its line end.
+  static char* Code(char* at, int gc) {
+    if (gc >= 0 && gc < 10) {
+      *at++ = ' ';
+      *at++ = ' ';
+    } else if (gc >= 10 && gc < 100) {
+      *at++ = ' ';
+    }
+    at = std::to_chars(at, at + 12, gc).ptr;
+    *at++ = '\n';
+    return at;
+  }
+  TextBlocks* out_;
 };
 
 struct DxfPoint {
@@ -521,8 +553,7 @@ void WriteLineTypes(DL_Dxf& dxf, DL_WriterA& dw, const TDxfLayout& layout) {
   dxf.writeLinetype(dw, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
   dxf.writeLinetype(dw, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
   dxf.writeLinetype(dw, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
-  const double pixel =
-      static_cast<double>(layout.UnitsPerScreenPixel) / std::max(layout.UnitsPerDxfUnit, 1);
+  const double pixel = static_cast<double>(layout.UnitsPerScreenPixel) / std::max(layout.UnitsPerDxfUnit, 1);
   for (const LineType& type : styled) {
     std::vector<double> pattern;
     double length = 0;
@@ -618,10 +649,10 @@ struct TDxfFileBuilder::Impl {
   const TDxfLayout& layout;
   TDxfVersion version;
   DL_Dxf dxf;
-  std::string header;
-  std::string tables;
-  std::string entities;
-  std::string tail;
+  TextBlocks header;
+  TextBlocks tables;
+  TextBlocks entities;
+  TextBlocks tail;
   MemoryDxfWriter dw;
   EntityWriter writer;
   std::vector<std::string> layerNames;
@@ -645,7 +676,8 @@ bool TDxfFileBuilder::Finish(const std::function<bool(std::string_view)>& write)
   // The header last: the next free handle is known once everything else has its handles.
   f.dw.SetTarget(&f.header);
   WriteHeader(f.dw, f.layout, f.version, f.dw.getNextHandle());
-  return write(f.header) && write(f.tables) && write(f.entities) && write(f.tail);
+  return f.header.WriteTo(write) && f.tables.WriteTo(write) && f.entities.WriteTo(write) &&
+         f.tail.WriteTo(write);
 }
 
 }  // namespace plandera
