@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-svg-dev libgl-dev
-  libdxflib-dev libzip-dev libgif-dev libpng-dev libsimpleini-dev
+  libdxflib-dev libemf-dev libzip-dev libgif-dev libpng-dev libsimpleini-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation python3-ezdxf
   xvfb xauth

@@ -84,6 +84,10 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void DeleteClick();
   void HistClick(int index);
   void PrintRecInfoClick();
+  // File → Export: the plan as a DXF drawing, an EMF metafile or an SVG picture.
+  void SavetoDXFFile1Click();
+  void SavetoEMFFile1Click();
+  void SavetoSVGFile1Click();
   void UndoClick();
   void RedoClick();
   // The copy buffer and clip files.

@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/CommandLineParser.h"
+#include "cli/DxfExportCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/HeadlessGuiApplication.h"
 #include "cli/RecordInfo.h"
@@ -30,6 +31,10 @@ int RunHeadlessCommand(const CommandLineRequest& request, std::ostream& out, std
   }
   if (const auto* info = std::get_if<RecordInfoRequest>(&request)) {
     return RecordInfo(info->planPath, out, err);
+  }
+  if (const auto* dxf = std::get_if<DxfExportRequest>(&request)) {
+    HeadlessGuiApplication app;
+    return RunDxfExport(*dxf, err);
   }
   if (const auto* exportRequest = std::get_if<ExportRequest>(&request)) {
     HeadlessGuiApplication app;

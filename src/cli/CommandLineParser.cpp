@@ -30,6 +30,8 @@ struct Options {
   QCommandLineOption zoom{"zoom", {}, "N"};
   QCommandLineOption blackAndWhite{"bw"};
   QCommandLineOption dataRoot{"data-root", {}, "DIR"};
+  QCommandLineOption exportDxf{"export-dxf", {}, "OUT"};
+  QCommandLineOption eachLayer{"each-layer"};
 
   // The options of exports only, with the names messages give them.
   std::vector<std::pair<const QCommandLineOption*, const char*>> ExportOnly() const {
@@ -192,6 +194,27 @@ CommandLineRequest ParseExport(const QCommandLineParser& parser, const Options& 
   return request;
 }
 
+// --export-dxf OUT FILE [--each-layer]: one plan, none of the picture options.
+CommandLineRequest ParseDxfExport(const QCommandLineParser& parser, const Options& o) {
+  for (const auto& [option, name] : o.ExportOnly()) {
+    if (parser.isSet(*option)) {
+      return UsageError{std::string(name) + " goes with --export or --export-png, not --export-dxf"};
+    }
+  }
+  const QStringList files = parser.positionalArguments();
+  if (files.size() != 1) {
+    return UsageError{files.isEmpty() ? "--export-dxf needs a plan file" : "--export-dxf takes one plan file"};
+  }
+  DxfExportRequest request{Text(files.front()), Text(parser.value(o.exportDxf)), parser.isSet(o.eachLayer)};
+  if (request.planPath.empty() || request.outputPath.empty()) {
+    return UsageError{"an empty argument is not a file name"};
+  }
+  if (HasPlanExtension(request.outputPath) || SameFile(request.outputPath, request.planPath)) {
+    return UsageError{"won't write a DXF file over the plan file '" + request.outputPath + "'"};
+  }
+  return request;
+}
+
 CommandLineRequest ParseRecordInfo(const QCommandLineParser& parser) {
   const QStringList files = parser.positionalArguments();
   if (files.size() != 1) {
@@ -226,7 +249,7 @@ CommandLineRequest ParseCommandLine(const std::vector<std::string>& args) {
   // "-platform" is one of Qt's options, not -p -l -a …; the program's short options stand alone.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addOptions({o.help, o.version, o.recordInfo, o.exportAny, o.exportPng, o.output, o.outputDir,
-                     o.format, o.zoom, o.blackAndWhite, o.dataRoot});
+                     o.format, o.zoom, o.blackAndWhite, o.dataRoot, o.exportDxf, o.eachLayer});
   parser.addOptions(QtWindowOptions());
   QStringList arguments{QStringLiteral("plandera")};
   for (const std::string& arg : args) {
@@ -243,6 +266,15 @@ CommandLineRequest ParseCommandLine(const std::vector<std::string>& args) {
   }
   const int commands =
       int{parser.isSet(o.recordInfo)} + int{parser.isSet(o.exportAny)} + int{parser.isSet(o.exportPng)};
+  if (parser.isSet(o.exportDxf)) {
+    if (commands > 0) {
+      return UsageError{"--export-dxf can't be used with --record-info, --export or --export-png"};
+    }
+    return ParseDxfExport(parser, o);
+  }
+  if (parser.isSet(o.eachLayer)) {
+    return UsageError{"--each-layer goes with --export-dxf"};
+  }
   if (commands > 1) {
     return UsageError{"--record-info, --export and --export-png can't be used together"};
   }

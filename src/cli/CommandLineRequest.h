@@ -51,6 +51,16 @@ struct ExportRequest {
   bool operator==(const ExportRequest&) const = default;
 };
 
+// --export-dxf OUT FILE [--each-layer]: the DXF options dialog's defaults, or one DXF layer
+// per visible plan layer.
+struct DxfExportRequest {
+  std::string planPath;
+  std::string outputPath;
+  bool eachLayer = false;
+
+  bool operator==(const DxfExportRequest&) const = default;
+};
+
 // Arguments that ask for nothing sensible; message says what is wrong, in one line.
 struct UsageError {
   std::string message;
@@ -59,6 +69,6 @@ struct UsageError {
 };
 
 using CommandLineRequest =
-    std::variant<GuiStart, ShowHelp, ShowVersion, RecordInfoRequest, ExportRequest, UsageError>;
+    std::variant<GuiStart, ShowHelp, ShowVersion, RecordInfoRequest, ExportRequest, UsageError, DxfExportRequest>;
 
 }  // namespace plandera

@@ -29,6 +29,8 @@ std::string Describe(const CommandLineRequest& request) {
           for (const ExportItem& item : r.items) {
             text << " [" << item.planPath << " -> " << item.outputPath << "]";
           }
+        } else if constexpr (std::is_same_v<T, DxfExportRequest>) {
+          text << "export-dxf " << r.planPath << " -> " << r.outputPath << (r.eachLayer ? " each layer" : "");
         } else {
           text << "error: " << r.message;
         }
@@ -152,6 +154,31 @@ TEST(CommandLineParser, NamesWhatIsWrong) {
   }
 }
 
+TEST(CommandLineParser, ReadsTheDxfExport) {
+  const std::string empty = "an empty argument is not a file name";
+  struct Case {
+    Args args;
+    CommandLineRequest expected;
+  } cases[] = {
+      {{"--export-dxf", "o.dxf", "p.pln"}, DxfExportRequest{"p.pln", "o.dxf", false}},
+      {{"p.pln", "--each-layer", "--export-dxf=o.DXF"}, DxfExportRequest{"p.pln", "o.DXF", true}},
+      {{"--export-dxf", "o.dxf"}, UsageError{"--export-dxf needs a plan file"}},
+      {{"--export-dxf", "o.dxf", "a.pln", "b.pln"}, UsageError{"--export-dxf takes one plan file"}},
+      {{"--export-dxf", "", "a.pln"}, UsageError{empty}},
+      {{"--export-dxf", "o.dxf", ""}, UsageError{empty}},
+      {{"--export-dxf", "a.pln", "a.pln"}, UsageError{"won't write a DXF file over the plan file 'a.pln'"}},
+      {{"--export-dxf", "o.dxf", "--zoom", "3", "a.pln"},
+       UsageError{"--zoom goes with --export or --export-png, not --export-dxf"}},
+      {{"--export-dxf", "o.dxf", "--export-png", "o.png", "a.pln"},
+       UsageError{"--export-dxf can't be used with --record-info, --export or --export-png"}},
+      {{"--each-layer", "a.pln"}, UsageError{"--each-layer goes with --export-dxf"}},
+      {{"--export-png", "o.png", "--each-layer", "a.pln"}, UsageError{"--each-layer goes with --export-dxf"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Describe(ParseCommandLine(c.args)), Describe(c.expected)) << ::testing::PrintToString(c.args);
+  }
+}
+
 TEST(CommandLineParser, UsageErrorsPointToTheHelpAndExitTwo) {
   std::ostringstream out;
   std::ostringstream err;
@@ -167,7 +194,7 @@ TEST(CommandLineParser, HelpNamesEveryOptionTheParserKnows) {
   std::ostringstream err;
   ASSERT_EQ(RunCommandLine({"--help"}, out, err), 0);
   const std::string help = out.str();
-  for (const char* name : {"--export ", "--export-png", "--record-info", "-o, --output", "--output-dir",
+  for (const char* name : {"--export ", "--export-png", "--export-dxf", "--each-layer", "--record-info", "-o, --output", "--output-dir",
                            "--format", "--zoom", "--bw", "--data-root", "-h, --help", "-v, --version",
                            "UPDATED", "PLANDERA_DATA_ROOT", "Exit status", "png"}) {
     EXPECT_NE(help.find(name), std::string::npos) << name;

@@ -92,6 +92,48 @@ TEST(ProgramProcess, ABatchIsQuietAndNamesTheDamagedPlan) {
   EXPECT_EQ(info.err, "");
 }
 
+// --export-dxf: 0 with the file written (one DXF layer, or one per visible layer), 1 for a
+// plan that can't be loaded or a file that can't be written, 2 for wrong arguments.
+TEST(ProgramProcess, DxfExportExitCodes) {
+  test::TempDir dir;
+  test::WriteFileBytes(dir / "house.pln",
+                       test::PlanFileBytes(32, 64, {test::LineRecord(320, 320, 3200, 320, "Walls"),
+                                                    test::LineRecord(320, 640, 3200, 640, "Notes")}));
+  test::WriteFileBytes(dir / "bad.pln", std::vector<uint8_t>(10, 0));
+  const auto read = [](const std::filesystem::path& path) {
+    const auto bytes = test::ReadFileBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+  };
+
+  ProcessRun one = Program({QStringLiteral("--export-dxf"), Q(dir / "one.dxf"), Q(dir / "house.pln")});
+  EXPECT_EQ(one.code, 0);
+  EXPECT_EQ(one.out + one.err, "");
+  const std::string oneText = read(dir / "one.dxf");
+  EXPECT_NE(oneText.find("AC1015"), std::string::npos);
+  EXPECT_EQ(oneText.find("\n  8\nWalls\n"), std::string::npos);  // every line on the first layer
+  EXPECT_NE(oneText.find("\n  8\nNotes\n"), std::string::npos);
+
+  ProcessRun each = Program(
+      {QStringLiteral("--export-dxf"), Q(dir / "each.dxf"), QStringLiteral("--each-layer"), Q(dir / "house.pln")});
+  EXPECT_EQ(each.code, 0);
+  EXPECT_NE(read(dir / "each.dxf").find("\n  8\nWalls\n"), std::string::npos);
+
+  ProcessRun bad = Program({QStringLiteral("--export-dxf"), Q(dir / "bad.dxf"), Q(dir / "bad.pln")});
+  EXPECT_EQ(bad.code, 1);
+  EXPECT_EQ(bad.err, "plandera: " + (dir / "bad.pln").string() + ": Invalid file: Not a valid Plandera file\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "bad.dxf"));
+
+  ProcessRun unwritable =
+      Program({QStringLiteral("--export-dxf"), Q(dir / "no folder" / "a.dxf"), Q(dir / "house.pln")});
+  EXPECT_EQ(unwritable.code, 1);
+  EXPECT_EQ(unwritable.err.rfind("plandera: " + (dir / "no folder" / "a.dxf").string() + ": can't write the DXF file: ", 0),
+            0u)
+      << unwritable.err;
+
+  ProcessRun wrong = Program({QStringLiteral("--export-dxf"), Q(dir / "a.dxf")});
+  EXPECT_EQ(wrong.code, 2);
+}
+
 using Bytes = std::vector<uint8_t>;
 
 // An older plan of 196-byte records: the header with the old signature, then line records.

@@ -71,8 +71,12 @@ void TMainForm::BuildFileMenu(QMenu* menu) {
   QMenu* exportMenu = menu->addMenu(QStringLiteral("&Export"));
   exportMenu->setObjectName(QStringLiteral("Export1"));
   actions_[QStringLiteral("Export1")] = exportMenu->menuAction();
-  AddPending(exportMenu, QStringLiteral("ExportDXF1"), QStringLiteral("DXF File"));
-  AddPending(exportMenu, QStringLiteral("ExportEMF1"), QStringLiteral("EMF (Enhanced Metafile)"));
+  AddItem(exportMenu, QStringLiteral("SavetoDXFFile1"), QStringLiteral("Export to D&XF File"),
+          [this] { SavetoDXFFile1Click(); });
+  AddItem(exportMenu, QStringLiteral("SavetoEMFFile1"), QStringLiteral("Export to &EMF File"),
+          [this] { SavetoEMFFile1Click(); });
+  AddItem(exportMenu, QStringLiteral("SavetoSVGFile1"), QStringLiteral("Export to &SVG File"),
+          [this] { SavetoSVGFile1Click(); });
   AddPending(exportMenu, QStringLiteral("ExportBMP1"), QStringLiteral("BMP Bitmap"));
   AddPending(exportMenu, QStringLiteral("ExportGIF1"), QStringLiteral("GIF Image"));
   AddPending(exportMenu, QStringLiteral("ExportJPG1"), QStringLiteral("JPG Image"));

@@ -90,7 +90,8 @@ int FittedHeight(const TDrawCall& call, const TextMeasure& metrics, SurfaceFont 
 }  // namespace
 
 bool TextsScaleWithPlan(const TRenderContext& ctx) {
-  return TextsScaleWithPlan(ctx.ScalingText, ctx.Zoom, ModeConstantsFor(ctx.Mode).UnitsPerInch);
+  const int zoom = ctx.TextScalingZoom > 0 ? ctx.TextScalingZoom : ctx.Zoom;
+  return TextsScaleWithPlan(ctx.ScalingText, zoom, ModeConstantsFor(ctx.Mode).UnitsPerInch);
 }
 
 void DrawTextElement(TDrawCall& call) {

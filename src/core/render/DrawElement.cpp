@@ -103,7 +103,8 @@ void DrawElement(TPlnRec& element, TSurface& surface, bool highlight, bool rubbe
     return;
   }
   const TElementDrawers& drawers = ctx.Drawers != nullptr ? *ctx.Drawers : TElementDrawers::BuiltIn();
-  const TElementDrawFn* draw = drawers.Find(element.Task);
+  const bool outline = ctx.ScaledFillPolyAsOutline && element.Task == dtScaledFillPoly;
+  const TElementDrawFn* draw = drawers.Find(outline ? std::uint8_t{dtPolygon} : element.Task);
   if (draw == nullptr) {
     return;
   }

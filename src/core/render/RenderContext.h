@@ -102,6 +102,12 @@ struct TRenderContext {
   // The per-type drawing; nullptr draws with the built-in types only.
   const TElementDrawers* Drawers = nullptr;
 
+  // Exports: scalable filled polygons draw as their outline (polygons), and texts choose
+  // whether they scale with the plan as at this zoom when it is above 0 (DXF export draws at
+  // zoom 1, sizing what the screen sizes in pixels as at UnitsPerInch).
+  bool ScaledFillPolyAsOutline = false;
+  int TextScalingZoom = 0;
+
   // Set while DrawPlan runs; a DrawPlan asked for meanwhile only sets
   // RedrawPending, and the running one draws once more when it ends.
   bool Redrawing = false;

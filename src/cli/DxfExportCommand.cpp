@@ -1,0 +1,32 @@
+#include "cli/DxfExportCommand.h"
+
+#include "cli/HeadlessPlan.h"
+#include "core/elements/WallDrawing.h"
+#include "core/exchange/DxfExport.h"
+#include "qt/surface/QtTextMeasure.h"
+
+namespace plandera {
+
+int RunDxfExport(const DxfExportRequest& request, std::ostream& err) {
+  TRecs plan;
+  DrawingUnits units;
+  if (!LoadPlanHeadless(request.planPath, plan, units, err)) {
+    return 1;
+  }
+  const QtTextMeasure metrics;
+  TRenderContext window;
+  window.Mode = units.mode();
+  window.Units = units;
+  window.Drawers = &PlanElementDrawers();
+  window.TextMetrics = &metrics;
+  TDxfExportOptions options;
+  options.EachLayer = request.eachLayer;
+  const TDxfExportResult result = ExportPlanToDxf(plan, window, options, request.outputPath);
+  if (!result.Written) {
+    err << "plandera: " << request.outputPath << ": can't write the DXF file: " << result.Error << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace plandera
