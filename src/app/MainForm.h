@@ -83,6 +83,15 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void DeleteClick();
   void HistClick(int index);
   void PrintRecInfoClick();
+  // Printing: "&Print Current Plan" (PrintCMD), "Print Current Selection", "Printer Set&up",
+  // "Print Snapshot".
+  void PrintCMDClick();
+  void PrintSelection1Click();
+  void PrinterSetup1Click();
+  void PrintSnapshotofThisScreen1Click();
+  // The print dialog for the whole plan (no selection) or the selection, opened again each time
+  // it asks to switch the printer manager.
+  void RunPrintDialog(const TSelectedNumList* selection);
   void UndoClick();
   void RedoClick();
   // The copy buffer and clip files.
