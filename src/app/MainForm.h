@@ -88,6 +88,15 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void SavetoDXFFile1Click();
   void SavetoEMFFile1Click();
   void SavetoSVGFile1Click();
+  // Printing: "&Print Current Plan" (PrintCMD), "Print Current Selection", "Printer Set&up",
+  // "Print Snapshot".
+  void PrintCMDClick();
+  void PrintSelection1Click();
+  void PrinterSetup1Click();
+  void PrintSnapshotofThisScreen1Click();
+  // The print dialog for the whole plan (no selection) or the selection, opened again each time
+  // it asks to switch the printer manager.
+  void RunPrintDialog(const TSelectedNumList* selection);
   void UndoClick();
   void RedoClick();
   // The copy buffer and clip files.

@@ -24,6 +24,7 @@ struct Options {
   QCommandLineOption recordInfo{"record-info"};
   QCommandLineOption exportAny{"export"};
   QCommandLineOption exportPng{"export-png", {}, "OUT"};
+  QCommandLineOption exportPdf{"export-pdf", {}, "OUT"};
   QCommandLineOption output{{"o", "output"}, {}, "FILE"};
   QCommandLineOption outputDir{"output-dir", {}, "DIR"};
   QCommandLineOption format{"format", {}, "FORMAT"};
@@ -110,14 +111,20 @@ CommandLineRequest ParseExport(const QCommandLineParser& parser, const Options& 
   std::optional<std::string> outputPath;
   std::optional<std::string> outputDir;
   const ExportFormat* format = nullptr;
-  if (parser.isSet(o.exportPng)) {
+  // --export-png OUT and --export-pdf OUT: one format, the output named by the option.
+  const QCommandLineOption* named = parser.isSet(o.exportPng)   ? &o.exportPng
+                                    : parser.isSet(o.exportPdf) ? &o.exportPdf
+                                                                : nullptr;
+  if (named != nullptr) {
+    const std::string formatName = named == &o.exportPng ? "png" : "pdf";
+    const std::string option = "--export-" + formatName;
     if (parser.isSet(o.output) || parser.isSet(o.outputDir)) {
-      return UsageError{"--export-png names its output itself; -o and --output-dir go with --export"};
+      return UsageError{option + " names its output itself; -o and --output-dir go with --export"};
     }
-    outputPath = Text(parser.value(o.exportPng));
-    format = FindExportFormat("png");
+    outputPath = Text(parser.value(*named));
+    format = FindExportFormat(formatName);
     if (parser.isSet(o.format) && FindExportFormat(Text(parser.value(o.format))) != format) {
-      return UsageError{"--export-png writes png; other formats go with --export --format"};
+      return UsageError{option + " writes " + formatName + "; other formats go with --export --format"};
     }
   } else {
     if (parser.isSet(o.output) && parser.isSet(o.outputDir)) {
@@ -248,8 +255,8 @@ CommandLineRequest ParseCommandLine(const std::vector<std::string>& args) {
   QCommandLineParser parser;
   // "-platform" is one of Qt's options, not -p -l -a …; the program's short options stand alone.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.addOptions({o.help, o.version, o.recordInfo, o.exportAny, o.exportPng, o.output, o.outputDir,
-                     o.format, o.zoom, o.blackAndWhite, o.dataRoot, o.exportDxf, o.eachLayer});
+  parser.addOptions({o.help, o.version, o.recordInfo, o.exportAny, o.exportPng, o.exportPdf, o.output,
+                     o.outputDir, o.format, o.zoom, o.blackAndWhite, o.dataRoot, o.exportDxf, o.eachLayer});
   parser.addOptions(QtWindowOptions());
   QStringList arguments{QStringLiteral("plandera")};
   for (const std::string& arg : args) {
@@ -278,7 +285,10 @@ CommandLineRequest ParseCommandLine(const std::vector<std::string>& args) {
   if (commands > 1) {
     return UsageError{"--record-info, --export and --export-png can't be used together"};
   }
-  if (parser.isSet(o.exportAny) || parser.isSet(o.exportPng)) {
+  if (parser.isSet(o.exportPdf) && commands > 0) {
+    return UsageError{"--export-pdf can't be used with --record-info, --export or --export-png"};
+  }
+  if (parser.isSet(o.exportAny) || parser.isSet(o.exportPng) || parser.isSet(o.exportPdf)) {
     return ParseExport(parser, o);
   }
   for (const auto& [option, name] : o.ExportOnly()) {

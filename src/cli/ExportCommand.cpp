@@ -20,6 +20,10 @@ bool ExportOne(const ExportRequest& request, const ExportFormat& format, const E
   if (!LoadPlanHeadless(item.planPath, plan, units, err)) {
     return false;
   }
+  if (format.emptyPlanMessage != nullptr && plan.Count() == 0) {
+    err << "plandera: " << item.planPath << ": " << format.emptyPlanMessage << '\n';
+    return false;
+  }
   TRenderContext context;
   context.Zoom = request.zoom.value_or(std::max(plan.DrawArea, 1));
   context.BlackAndWhite = request.blackAndWhite;

@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <iostream>
 
+#include "cli/StreamPrompter.h"
 #include "core/model/PopulatePages.h"
 #include "core/render/DrawPlan.h"
 #include "qt/image/FastPng.h"
+#include "qt/print/PdfExport.h"
 #include "qt/surface/QPainterSurface.h"
 
 namespace plandera {
@@ -44,8 +47,19 @@ bool WritePng(TRecs& plan, TRenderContext& context, QIODevice& device) {
   return WriteFastPng(image, device);
 }
 
+// The plan printed on one PDF page, filling Letter (A4 in metric mode) as the print dialog would.
+bool WritePdf(TRecs& plan, TRenderContext& context, QIODevice& device) {
+  DrawingUnits units = context.Units;
+  if (units.mode() != context.Mode) {
+    ApplyDrawingMode(units, context.Mode);
+  }
+  StreamPrompter prompter(std::cerr, "plandera: ");
+  return WritePlanPdf(plan, context, units, device, prompter);
+}
+
 constexpr std::array kFormats{
     ExportFormat{"png", "png", &WritePng},
+    ExportFormat{"pdf", "pdf", &WritePdf, "no drawing elements to print"},
 };
 
 bool SameLetters(std::string_view a, std::string_view b) {

@@ -20,6 +20,8 @@ struct ExportFormat {
   std::string_view name;
   std::string_view extension;
   ExportWriter write;
+  // Printed formats refuse a plan without elements with this message; others draw it empty.
+  const char* emptyPlanMessage = nullptr;
 };
 
 // Every format --export writes, in the order the help lists them.

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <QImage>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 
@@ -170,6 +173,101 @@ TEST(ExportPng, AFailedWriteKeepsTheOlderPicture) {
   EXPECT_NE(err.find("can't write the picture"), std::string::npos);
   std::filesystem::permissions(out, std::filesystem::perms::owner_all);
   EXPECT_EQ(test::ReadFileBytes(png), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+}  // namespace
+}  // namespace plandera
+
+namespace plandera {
+namespace {
+
+std::string FileText(const std::filesystem::path& path) {
+  QFile file(QString::fromStdString(path.string()));
+  return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+// The page size a PDF names, in whole points ("612 792"), from its first MediaBox.
+std::string MediaBox(const std::filesystem::path& pdf) {
+  const std::string text = FileText(pdf);
+  const size_t at = text.find("/MediaBox [0 0 ");
+  if (at == std::string::npos) {
+    return "none";
+  }
+  std::istringstream numbers(text.substr(at + std::strlen("/MediaBox [0 0 ")));
+  double width = 0;
+  double height = 0;
+  numbers >> width >> height;
+  return std::to_string(std::lround(width)) + " " + std::to_string(std::lround(height));
+}
+
+// A plan saved with the given lines, in USA or metric mode.
+std::filesystem::path LinesPlan(const test::TempDir& dir, const std::string& name, bool metric,
+                                const std::vector<TPlnRec>& lines) {
+  TRecs plan;
+  plan.DrawArea = metric ? 25 : 32;
+  plan.ZoomOut = plan.DrawArea * 2;
+  for (const TPlnRec& line : lines) {
+    plan.Append(std::make_unique<TRecObj>(line));
+  }
+  const auto path = dir / name;
+  test::ScriptedPrompter prompter;
+  PlanSaveOptions options;
+  options.snapshotPath = dir / "TEMP.KUP";
+  options.metricMode = metric ? 1 : 0;
+  PlanSaveState state;
+  EXPECT_TRUE(SavePlan(plan, path, prompter, options, state));
+  return path;
+}
+
+// Letter for USA plans and A4 for metric ones, turned when the plan prints larger that way.
+TEST(ExportPdf, PaperAndOrientationFollowThePlan) {
+  test::TempDir dir;
+  struct Case {
+    const char* name;
+    bool metric;
+    int32_t width, height;
+    const char* mediaBox;
+  };
+  const Case cases[] = {
+      {"wide.pln", false, 40 * 384, 20 * 384, "792 612"},  // Letter landscape
+      {"tall.pln", false, 20 * 384, 40 * 384, "612 792"},  // Letter portrait
+      {"metric.pln", true, 12000, 9000, "842 595"},        // A4 landscape
+      {"metrictall.pln", true, 9000, 12000, "595 842"},    // A4 portrait
+  };
+  for (const Case& c : cases) {
+    const auto plan =
+        LinesPlan(dir, c.name, c.metric, {LineRec(0, 0, c.width, 0, 0), LineRec(0, 0, 0, c.height, 0)});
+    const auto pdf = dir / (std::string(c.name) + ".pdf");
+    std::string err;
+    ASSERT_EQ(RunCommand({"--export-pdf", pdf.string(), plan.string()}, &err), 0) << c.name << err;
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(FileText(pdf).rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(MediaBox(pdf), c.mediaBox) << c.name;
+  }
+}
+
+TEST(ExportPdf, ExitCodesForEmptyPlansAndWrongArguments) {
+  test::TempDir dir;
+  const auto empty = LinesPlan(dir, "empty.pln", false, {});
+  const auto pdf = dir / "out.pdf";
+  std::string err;
+  EXPECT_EQ(RunCommand({"--export-pdf", pdf.string(), empty.string()}, &err), 1);
+  EXPECT_EQ(err, "plandera: " + empty.string() + ": no drawing elements to print\n");
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  EXPECT_EQ(RunCommand({"--export-pdf", pdf.string(), (dir / "missing.pln").string()}, &err), 1);
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+
+  const auto plan = SavedPlan(dir);
+  EXPECT_EQ(RunCommand({"--export-pdf", pdf.string(), "-o", "x.pdf", plan.string()}, &err), 2);
+  EXPECT_NE(err.find("--export-pdf names its output itself"), std::string::npos) << err;
+  EXPECT_EQ(RunCommand({"--export-pdf", pdf.string(), "--export-png", "a.png", plan.string()}, &err), 2);
+  EXPECT_EQ(RunCommand({"--export-pdf", pdf.string()}, &err), 2);
+  EXPECT_EQ(RunCommand({"--export-pdf", plan.string(), plan.string()}, &err), 2);  // never over the plan
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+
+  // --export picks the format from the extension as well.
+  EXPECT_EQ(RunCommand({"--export", pdf.string(), plan.string()}, &err), 0) << err;
+  EXPECT_EQ(MediaBox(pdf), "792 612");
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ void TMainForm::HistClick(int index) {
   if (index < 0 || index >= static_cast<int>(s.recent.entries().size())) {
     return;
   }
-  const std::optional<std::filesystem::path> path = s.files.ConfirmMedia(s.recent.entries()[static_cast<size_t>(index)]);
+  const std::optional<std::filesystem::path> path =
+      s.files.ConfirmMedia(s.recent.entries()[static_cast<size_t>(index)]);
   if (path) {
     OpenPath(path->string());
   }
@@ -83,7 +84,9 @@ void TMainForm::CloseClick() {
   RefreshStatus();
 }
 
-void TMainForm::DeleteClick() { state_->files.DeletePlanFile(); }
+void TMainForm::DeleteClick() {
+  state_->files.DeletePlanFile();
+}
 
 void TMainForm::AddRecent(const std::string& path) {
   state_->recent.Add(path);
@@ -122,8 +125,9 @@ void TMainForm::PrintRecInfoClick() {
   const std::filesystem::path file = s.folders.WritableProgramFolder() / kRecInfoFile;
   const std::string dump = PlanRecordDump(s.plans.Current(), s.view.Zoom);
   const QString path = QString::fromStdString(file.string());
-  const bool opened = ReplaceFileContents(file, dump) &&
-                      (openDocument ? openDocument(path) : QDesktopServices::openUrl(QUrl::fromLocalFile(path)));
+  const bool opened =
+      ReplaceFileContents(file, dump) &&
+      (openDocument ? openDocument(path) : QDesktopServices::openUrl(QUrl::fromLocalFile(path)));
   if (!opened) {
     s.prompter.Tell("Notepad", "Can't start Notepad");
   }
@@ -131,7 +135,8 @@ void TMainForm::PrintRecInfoClick() {
 
 void TMainForm::EnableFileMenu() {
   const bool plan = state_->planLoaded();
-  for (const char* name : {"Close1", "Save1", "SaveAs1", "Delete1", "Export1"}) {
+  for (const char* name : {"Close1", "Save1", "SaveAs1", "Delete1", "Export1", "PrintCurrentPlan1",
+                           "PrintSelection1", "PrintSnapshotofThisScreen1"}) {
     action(QString::fromLatin1(name))->setEnabled(plan);
   }
   EnableBufferItems();
@@ -156,7 +161,9 @@ std::optional<int> TMainForm::ChooseDrawingArea(bool onlyPlanIsEmpty) {
   return form.selectedIndex();
 }
 
-SwitchPlnChoice TMainForm::AskAlreadyLoaded(const std::string& path) { return AskSwitchPln(state_->prompter, path); }
+SwitchPlnChoice TMainForm::AskAlreadyLoaded(const std::string& path) {
+  return AskSwitchPln(state_->prompter, path);
+}
 
 bool TMainForm::SaveAs(TRecs& plan) {
   AppState& s = *state_;

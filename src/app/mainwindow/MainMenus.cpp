@@ -7,7 +7,8 @@
 
 namespace plandera {
 
-QAction* TMainForm::AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> handler) {
+QAction* TMainForm::AddItem(QMenu* menu, const QString& name, const QString& caption,
+                            std::function<void()> handler) {
   QAction* item = menu->addAction(caption);
   item->setObjectName(name);
   actions_[name] = item;
@@ -51,10 +52,12 @@ void TMainForm::BuildMenus() {
 }
 
 void TMainForm::BuildFileMenu(QMenu* menu) {
-  AddItem(menu, QStringLiteral("New1"), QStringLiteral("&New"), [this] { NewClick(); })
-      ->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-  AddItem(menu, QStringLiteral("Open1"), QStringLiteral("&Open"), [this] { OpenClick(); })
-      ->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+  AddItem(menu, QStringLiteral("New1"), QStringLiteral("&New"), [this] {
+    NewClick();
+  })->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+  AddItem(menu, QStringLiteral("Open1"), QStringLiteral("&Open"), [this] {
+    OpenClick();
+  })->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
   AddItem(menu, QStringLiteral("Close1"), QStringLiteral("&Close"), [this] { CloseClick(); });
   AddItem(menu, QStringLiteral("Delete1"), QStringLiteral("&Delete"), [this] { DeleteClick(); });
   menu->addSeparator();
@@ -63,8 +66,9 @@ void TMainForm::BuildFileMenu(QMenu* menu) {
   actions_[QStringLiteral("RecentFiles1")] = recentMenu_->menuAction();
   AddPending(menu, QStringLiteral("SearchforPlanFiles1"), QStringLiteral("Search for Plan Files"));
   menu->addSeparator();
-  AddItem(menu, QStringLiteral("Save1"), QStringLiteral("&Save"), [this] { SaveClick(); })
-      ->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+  AddItem(menu, QStringLiteral("Save1"), QStringLiteral("&Save"), [this] {
+    SaveClick();
+  })->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
   AddItem(menu, QStringLiteral("SaveAs1"), QStringLiteral("Save &As"), [this] { SaveAsClick(); });
   AddPending(menu, QStringLiteral("MakeBackup1"), QStringLiteral("Make a &Backup of Current Plan"));
   menu->addSeparator();
@@ -83,18 +87,24 @@ void TMainForm::BuildFileMenu(QMenu* menu) {
   QAction* import = AddPending(menu, QStringLiteral("Import1"), QStringLiteral("&Import"));
   import->setVisible(false);
   menu->addSeparator();
-  AddPending(menu, QStringLiteral("PrintCurrentPlan1"), QStringLiteral("&Print Current Plan"));
-  AddPending(menu, QStringLiteral("PrintCurrentSelection1"), QStringLiteral("Print Current Se&lection"));
-  AddPending(menu, QStringLiteral("PrintSnapshot1"), QStringLiteral("Print Snapshot"));
-  AddPending(menu, QStringLiteral("PrinterSetup1"), QStringLiteral("P&rinter Setup"));
-  AddItem(menu, QStringLiteral("PrintRecInfo1"), QStringLiteral("Print Plan Record Info"),
-          [this] { PrintRecInfoClick(); })
-      ->setVisible(false);
+  AddItem(menu, QStringLiteral("PrintCurrentPlan1"), QStringLiteral("&Print Current Plan"),
+          [this] { PrintCMDClick(); });
+  AddItem(menu, QStringLiteral("PrintSelection1"), QStringLiteral("Print Current Se&lection"),
+          [this] { PrintSelection1Click(); });
+  AddItem(menu, QStringLiteral("PrintSnapshotofThisScreen1"), QStringLiteral("Print Snapshot"),
+          [this] { PrintSnapshotofThisScreen1Click(); });
+  AddItem(menu, QStringLiteral("PrinterSetup1"), QStringLiteral("P&rinter Setup"),
+          [this] { PrinterSetup1Click(); });
+  AddItem(menu, QStringLiteral("PrintRecInfo1"), QStringLiteral("Print Plan Record Info"), [this] {
+    PrintRecInfoClick();
+  })->setVisible(false);
   menu->addSeparator();
   AddItem(menu, QStringLiteral("SaveSelectedtoClipFile1"), QStringLiteral("Save Selected to &Clip File"),
           [this] { SaveSelectedtoClipFile1Click(); });
-  AddItem(menu, QStringLiteral("LoadClipFile1"), QStringLiteral("&Load Clip File"), [this] { LoadClipFile1Click(); });
-  AddItem(menu, QStringLiteral("DeleteClipFile1"), QStringLiteral("Delete Clip File"), [this] { DeleteClipFile1Click(); });
+  AddItem(menu, QStringLiteral("LoadClipFile1"), QStringLiteral("&Load Clip File"),
+          [this] { LoadClipFile1Click(); });
+  AddItem(menu, QStringLiteral("DeleteClipFile1"), QStringLiteral("Delete Clip File"),
+          [this] { DeleteClipFile1Click(); });
   menu->addSeparator();
   AddItem(menu, QStringLiteral("Exit1"), QStringLiteral("E&xit"), [this] { close(); });
   connect(menu, &QMenu::aboutToShow, this, &TMainForm::EnableFileMenu);
@@ -102,28 +112,33 @@ void TMainForm::BuildFileMenu(QMenu* menu) {
 }
 
 void TMainForm::BuildEditMenu(QMenu* menu) {
-  AddItem(menu, QStringLiteral("Undo1"), QStringLiteral("&Undo"), [this] { UndoClick(); })
-      ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
-  AddItem(menu, QStringLiteral("Redo1"), QStringLiteral("&Redo"), [this] { RedoClick(); })
-      ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Y")));
+  AddItem(menu, QStringLiteral("Undo1"), QStringLiteral("&Undo"), [this] {
+    UndoClick();
+  })->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+  AddItem(menu, QStringLiteral("Redo1"), QStringLiteral("&Redo"), [this] {
+    RedoClick();
+  })->setShortcut(QKeySequence(QStringLiteral("Ctrl+Y")));
   menu->addSeparator();
   AddPending(menu, QStringLiteral("SelectAll1"), QStringLiteral("Select &All Visible Elements"));
   AddPending(menu, QStringLiteral("SelectbyType1"), QStringLiteral("Select by Element &Type"));
   AddPending(menu, QStringLiteral("UnselectAll1"), QStringLiteral("U&nselect All Elements"));
   menu->addSeparator();
   // Not Ctrl+C and Ctrl+V: the plan image gives them to Colour and Flip vertically.
-  QAction* cut = AddItem(menu, QStringLiteral("CuttoBuffer1"), QStringLiteral("Cu&t   selected group  to Buffer"),
-                         [this] { CutCMDClick(); });
+  QAction* cut = AddItem(menu, QStringLiteral("CuttoBuffer1"),
+                         QStringLiteral("Cu&t   selected group  to Buffer"), [this] { CutCMDClick(); });
   cut->setShortcuts({QKeySequence(QStringLiteral("Ctrl+X")), QKeySequence(QStringLiteral("Shift+Del"))});
-  AddItem(menu, QStringLiteral("CopytoBuffer1"), QStringLiteral("&Copy   selected group  to Buffer"),
-          [this] { CopyToBufferCMDClick(); })
-      ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Ins")));
-  AddItem(menu, QStringLiteral("PasteFromBuffer1"), QStringLiteral("&Paste From Buffer"), [this] { PasteFromBuffer1Click(); })
-      ->setShortcut(QKeySequence(QStringLiteral("Shift+Ins")));
-  AddItem(menu, QStringLiteral("MakeaCopyoftheSelection1"), QStringLiteral("&Make a Copy of the  selected group"),
+  AddItem(menu, QStringLiteral("CopytoBuffer1"), QStringLiteral("&Copy   selected group  to Buffer"), [this] {
+    CopyToBufferCMDClick();
+  })->setShortcut(QKeySequence(QStringLiteral("Ctrl+Ins")));
+  AddItem(menu, QStringLiteral("PasteFromBuffer1"), QStringLiteral("&Paste From Buffer"), [this] {
+    PasteFromBuffer1Click();
+  })->setShortcut(QKeySequence(QStringLiteral("Shift+Ins")));
+  AddItem(menu, QStringLiteral("MakeaCopyoftheSelection1"),
+          QStringLiteral("&Make a Copy of the  selected group"),
           [this] { MakeaCopyofSelectedElements1Click(); });
   menu->addSeparator();
-  AddPending(menu, QStringLiteral("CopyPlantoClipboard1"), QStringLiteral("Copy Plan to Clipboard as Bitmap"));
+  AddPending(menu, QStringLiteral("CopyPlantoClipboard1"),
+             QStringLiteral("Copy Plan to Clipboard as Bitmap"));
   AddItem(menu, QStringLiteral("DeleteHiddenElements1"), QStringLiteral("Delete &Hidden Drawing Elements"),
           [this] { PurgeClick(false); });
   AddItem(menu, QStringLiteral("DeleteEmptyHideElements1"), QStringLiteral("Delete &Empty Hide Elements"),
@@ -136,8 +151,8 @@ void TMainForm::BuildOptionsMenu(QMenu* menu) {
   QAction* bw = AddItem(menu, QStringLiteral("BlackandWhite1"), QStringLiteral("&Black and White"),
                         [this] { ToggleBlackAndWhite(false); });
   bw->setCheckable(true);
-  QAction* full =
-      AddItem(menu, QStringLiteral("FullColor1"), QStringLiteral("&Full Color"), [this] { ToggleBlackAndWhite(true); });
+  QAction* full = AddItem(menu, QStringLiteral("FullColor1"), QStringLiteral("&Full Color"),
+                          [this] { ToggleBlackAndWhite(true); });
   full->setCheckable(true);
   menu->addSeparator();
   AddItem(menu, QStringLiteral("AdjustRulers1"), QStringLiteral("Adjust Rulers' Zero Position"),
@@ -146,8 +161,8 @@ void TMainForm::BuildOptionsMenu(QMenu* menu) {
   QAction* usa = AddItem(menu, QStringLiteral("USADrawingMode1"), QStringLiteral("&USA Drawing Mode"),
                          [this] { SwitchModeClick(false); });
   usa->setCheckable(true);
-  QAction* metric = AddItem(menu, QStringLiteral("MetricDrawingMode1"), QStringLiteral("&Metric Drawing Mode"),
-                            [this] { SwitchModeClick(true); });
+  QAction* metric = AddItem(menu, QStringLiteral("MetricDrawingMode1"),
+                            QStringLiteral("&Metric Drawing Mode"), [this] { SwitchModeClick(true); });
   metric->setCheckable(true);
   QAction* convert = AddItem(menu, QStringLiteral("ConvertDims1"),
                              QStringLiteral("&Convert Dimensions between Metric and USA"),
@@ -162,9 +177,9 @@ void TMainForm::BuildOptionsMenu(QMenu* menu) {
   actions_[dimensionStyles->objectName()] = dimensionStyles;
   connect(dimensionStyles, &QAction::triggered, this, [this] { CycleDimensionStylesClick(); });
   menu->addSeparator();
-  AddItem(menu, QStringLiteral("NavigatewithZoombox1"), QStringLiteral("Navigate with Zoombox"),
-          [this] { NavigateClick(false); })
-      ->setCheckable(true);
+  AddItem(menu, QStringLiteral("NavigatewithZoombox1"), QStringLiteral("Navigate with Zoombox"), [this] {
+    NavigateClick(false);
+  })->setCheckable(true);
   AddItem(menu, QStringLiteral("NavigatebyDragging1"), QStringLiteral("Navigate by Dragging Viewport"),
           [this] { NavigateClick(true); })
       ->setCheckable(true);
@@ -184,16 +199,18 @@ void TMainForm::BuildViewMenu(QMenu* menu) {
     AddItem(menu, name, caption, [this, n = name] { ToggleView(n); })->setCheckable(true);
   }
   menu->addSeparator();
-  QAction* cross = AddItem(menu, QStringLiteral("CrossHairs1"), QStringLiteral("CrossHairs"), [this] { CrossHairsClick(); });
+  QAction* cross = AddItem(menu, QStringLiteral("CrossHairs1"), QStringLiteral("CrossHairs"),
+                           [this] { CrossHairsClick(); });
   cross->setCheckable(true);
   cross->setShortcut(QKeySequence(Qt::Key_F5));
-  AddItem(menu, QStringLiteral("RulerHairs1"), QStringLiteral("Ruler Hairs"), [this] { RulerHairsClick(); })
-      ->setCheckable(true);
+  AddItem(menu, QStringLiteral("RulerHairs1"), QStringLiteral("Ruler Hairs"), [this] {
+    RulerHairsClick();
+  })->setCheckable(true);
   menu->addSeparator();
-  AddItem(menu, QStringLiteral("AdjustDrawingSizetoViewingArea1"), QStringLiteral("&Fit PLan to Viewing Area"),
-          [this] { FitPlanClick(false); });
-  AddItem(menu, QStringLiteral("AdjustDrawingAreatoEntirePlan1"), QStringLiteral("Fit Plan to &Entire Drawing Area"),
-          [this] { FitPlanClick(true); });
+  AddItem(menu, QStringLiteral("AdjustDrawingSizetoViewingArea1"),
+          QStringLiteral("&Fit PLan to Viewing Area"), [this] { FitPlanClick(false); });
+  AddItem(menu, QStringLiteral("AdjustDrawingAreatoEntirePlan1"),
+          QStringLiteral("Fit Plan to &Entire Drawing Area"), [this] { FitPlanClick(true); });
   AddItem(menu, QStringLiteral("IncreaseDrawingArea1"), QStringLiteral("Increase Drawing Area"),
           [this] { StepDrawingAreaClick(+1); });
   AddItem(menu, QStringLiteral("DecreaseDrawingArea1"), QStringLiteral("Decrease Drawing Area"),
@@ -221,7 +238,8 @@ void TMainForm::BuildViewMenu(QMenu* menu) {
 }
 
 void TMainForm::BuildToolsMenu(QMenu* menu) {
-  AddItem(menu, QStringLiteral("MagnifyArea1"), QStringLiteral("&Magnify Area"), [this] { MagnifyAreaClick(); });
+  AddItem(menu, QStringLiteral("MagnifyArea1"), QStringLiteral("&Magnify Area"),
+          [this] { MagnifyAreaClick(); });
   AddItem(menu, QStringLiteral("MakeDrawingFit1"), QStringLiteral("Make Drawing &Fit Screen"),
           [this] { FitPlanClick(false); });
   menu->addSeparator();
@@ -244,8 +262,9 @@ void TMainForm::BuildToolsMenu(QMenu* menu) {
   AddPending(menu, QStringLiteral("ManageBackups1"), QStringLiteral("Manage Backed Up Plans"));
   menu->addSeparator();
   AddItem(menu, QStringLiteral("Calendar1"), QStringLiteral("Calendar"), [this] { CalendarClick(); });
-  AddItem(menu, QStringLiteral("Calculator1"), QStringLiteral("Calculator"), [this] { CalculatorClick(); })
-      ->setVisible(!FindDesktopCalculator().isEmpty());
+  AddItem(menu, QStringLiteral("Calculator1"), QStringLiteral("Calculator"), [this] {
+    CalculatorClick();
+  })->setVisible(!FindDesktopCalculator().isEmpty());
   connect(menu, &QMenu::aboutToShow, this, &TMainForm::EnableToolsMenu);
 }
 
@@ -270,8 +289,8 @@ void TMainForm::BuildOtherMenus() {
   AddItem(autoDraw, QStringLiteral("AutoBezier1"), QStringLiteral("Contiguous &Bezier Curves"),
           [this] { ContiguousBeziersClick(); });
   AddPending(autoDraw, QStringLiteral("RectangularWalledArea1"), QStringLiteral("Rectangular Walled Area"));
-  AddItem(autoDraw, QStringLiteral("DimBetweenWalls1"), QStringLiteral("&Draw a Dimension between two parallel Walls"),
-          [this] { DimBetweenWallsClick(); });
+  AddItem(autoDraw, QStringLiteral("DimBetweenWalls1"),
+          QStringLiteral("&Draw a Dimension between two parallel Walls"), [this] { DimBetweenWallsClick(); });
   AddPending(autoDraw, QStringLiteral("Stairs1"), QStringLiteral("Stairs"));
   QMenu* layers = bar->addMenu(QStringLiteral("&Layers"));
   layers->setObjectName(QStringLiteral("ShowLayerMenu1"));

@@ -69,7 +69,7 @@ void TMainForm::BuildToolBars() {
       {"UndoCMD", "Undo last drawing element", [this] { UndoClick(); }},
       {"RedoCMD", "Redo last undone element", [this] { RedoClick(); }},
       {"MagnifyCMD", "Magnify area", [this] { MagnifyAreaClick(); }},
-      {"PrintCMD", "Print plan", {}},
+      {"PrintCMD", "Print plan", [this] { PrintCMDClick(); }},
       {"WallAlterCMD", "Change Wall Settings", [this] { WallAlterClick(); }},
       {"CloseCMD", "Exit program", [this] { close(); }},
   };

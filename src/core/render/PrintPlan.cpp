@@ -34,6 +34,11 @@ void PrintCopy(TPlnRec copy, TRecs& plan, TSurface& surface, TRenderContext& ctx
   }
 }
 
+void MoveCopy(TPlnRec& copy, int32_t dx, int32_t dy) {
+  copy.BegPt = {SubSat(copy.BegPt.X, dx), SubSat(copy.BegPt.Y, dy)};
+  copy.EndPt = {SubSat(copy.EndPt.X, dx), SubSat(copy.EndPt.Y, dy)};
+}
+
 void ReportInvalidArcs(TRenderContext& ctx, Prompter& prompter) {
   if (ctx.InvalidArcCount > 0) {
     prompter.Tell("Invalid arcs", InvalidArcsText(ctx.InvalidArcCount));
@@ -59,11 +64,17 @@ std::string InvalidArcsText(int count) {
 }
 
 void PrintPlan(TRecs& plan, TSurface& surface, TRenderContext& ctx, Prompter& prompter) {
+  PrintPlan(plan, surface, 0, 0, ctx, prompter);
+}
+
+void PrintPlan(TRecs& plan, TSurface& surface, int32_t dx, int32_t dy, TRenderContext& ctx,
+               Prompter& prompter) {
   const int boldness = ClampedBoldness(ctx);
   {
     PrintingScope printing(ctx);
     for (int i = 0; i < plan.Count(); ++i) {
       TPlnRec copy = plan.At(i).Rec;
+      MoveCopy(copy, dx, dy);
       if (PenStyleFromByte(copy.ln.Style) == psSolid) {
         copy.ln.width = PrintWidth(copy.ln.width, boldness);
       }
@@ -84,8 +95,7 @@ void PrintSelection(TRecs& plan, TSurface& surface, int32_t dx, int32_t dy, TRen
         continue;
       }
       TPlnRec copy = plan.At(index).Rec;
-      copy.BegPt = {SubSat(copy.BegPt.X, dx), SubSat(copy.BegPt.Y, dy)};
-      copy.EndPt = {SubSat(copy.EndPt.X, dx), SubSat(copy.EndPt.Y, dy)};
+      MoveCopy(copy, dx, dy);
       copy.ln.width = PrintWidth(copy.ln.width, boldness);
       PrintCopy(copy, plan, surface, ctx);
     }

@@ -26,6 +26,12 @@ int32_t PrintWidth(int32_t storedWidth, int boldness);
 // the count goes back to 0.
 void PrintPlan(TRecs& plan, TSurface& surface, TRenderContext& ctx, Prompter& prompter);
 
+// PrintPlan with every copy moved by (−dx, −dy) plan units (BegPt and EndPt), so that
+// the print dialog can bring the plan's extent to the page origin without moving the
+// records themselves.
+void PrintPlan(TRecs& plan, TSurface& surface, int32_t dx, int32_t dy, TRenderContext& ctx,
+               Prompter& prompter);
+
 // Draws the selected elements that exist in the plan on a printer page, each a
 // copy moved by (−dx, −dy) plan units (BegPt and EndPt; relative points stay)
 // with its width PrintWidth, styled elements included.

@@ -198,6 +198,17 @@ struct PaperMarginSettings {
   friend bool operator==(const PaperMarginSettings&, const PaperMarginSettings&) = default;
 };
 
+// [PRINTER PROFILE]: the printer manager's choices under the profile "Plandera" (keys begin
+// with the profile's name); empty texts leave the printer's own choice.
+struct PrinterProfileSettings {
+  std::string Printer;  // "Print to PDF" or a printer's name
+  std::string PaperSize;
+  std::string PaperSource;
+  std::string PrintQuality;
+  bool Landscape = false;
+  friend bool operator==(const PrinterProfileSettings&, const PrinterProfileSettings&) = default;
+};
+
 // Every user preference of the program: the process-wide values of which the
 // settings file is the persistent copy. Owned by the main window and passed
 // to what needs it. The member initialisers are the built-in defaults, apart
@@ -219,6 +230,7 @@ struct TSettings {
   RulerSettings Rulers;
   MetesBoundsSettings MetesBounds;
   PaperMarginSettings PaperMargins;
+  PrinterProfileSettings PrinterProfile;
   FontSetting DrawingFont;    // [DRAWING FONT] "Drawing Font": Arial, 10 points, navy
   std::string RegistryPath;   // [REGISTRY PATH] "Path"
   int DesiredFaxBaud = 9600;  // [OPTIONS]

@@ -32,6 +32,7 @@ enum class SettingsGroup {
   Rulers,          // [RULERS]
   MetesBounds,     // [METES_BOUNDS]
   PaperMargins,    // [PAPER MARGINS]
+  PrinterProfile,  // [PRINTER PROFILE]
   DrawingFont,     // [DRAWING FONT]
   // Single keys.
   CompressPlans,

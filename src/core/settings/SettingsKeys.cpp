@@ -229,6 +229,12 @@ const std::vector<SettingKey>& KeyTable() {
         Int(margins, "Right", G::PaperMargins, SETTING(PaperMargins.Right), 0, 10000, false),
         Int(margins, "Bottom", G::PaperMargins, SETTING(PaperMargins.Bottom), 0, 10000, false),
 
+        Text("PRINTER PROFILE", "Plandera Printer", G::PrinterProfile, SETTING(PrinterProfile.Printer)),
+        Text("PRINTER PROFILE", "Plandera Paper Size", G::PrinterProfile, SETTING(PrinterProfile.PaperSize)),
+        Text("PRINTER PROFILE", "Plandera Paper Source", G::PrinterProfile, SETTING(PrinterProfile.PaperSource)),
+        Text("PRINTER PROFILE", "Plandera Print Quality", G::PrinterProfile, SETTING(PrinterProfile.PrintQuality)),
+        Bool("PRINTER PROFILE", "Plandera Landscape", G::PrinterProfile, SETTING(PrinterProfile.Landscape)),
+
         Font("DRAWING FONT", "Drawing Font", G::DrawingFont, SETTING(DrawingFont)),
         Text("REGISTRY PATH", "Path", G::RegistryPath, SETTING(RegistryPath)),
         Int("OPTIONS", "Desired Fax Baud", G::DesiredFaxBaud, SETTING(DesiredFaxBaud), 0, 1000000),

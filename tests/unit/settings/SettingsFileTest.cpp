@@ -80,7 +80,7 @@ TEST(SettingsKeys, EveryKeyHasItsOwnSetting) {
       EXPECT_TRUE(key.Accepts(key.IntRef(settings))) << "default out of range: " << key.Key;
     }
   }
-  EXPECT_EQ(names.size(), 119u);
+  EXPECT_EQ(names.size(), 124u);  // 118, "Mark Element Points" and the five of [PRINTER PROFILE]
 }
 
 TEST(SettingsFile, AFreshStartKeepsTheBuiltInDefaults) {
