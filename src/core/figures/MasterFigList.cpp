@@ -29,7 +29,8 @@ const TFig* TMasterFigList::Figure(int32_t key, int32_t index) const {
     return nullptr;
   }
   const int position = FindLibrary(key);
-  return position < 0 ? nullptr : &libraries_[static_cast<size_t>(position)]->Figs[static_cast<size_t>(index)];
+  return position < 0 ? nullptr
+                      : &libraries_[static_cast<size_t>(position)]->Figs[static_cast<size_t>(index)];
 }
 
 std::string TMasterFigList::FigureName(int32_t key, int32_t index) const {

@@ -5,8 +5,8 @@
 #include <charconv>
 #include <fstream>
 
-#include "core/files/AtomicFileWriter.h"
 #include "core/figures/FigLibrary.h"
+#include "core/files/AtomicFileWriter.h"
 
 namespace plandera {
 namespace {
@@ -65,7 +65,8 @@ void TRecentFigs::Load() {
   std::ifstream in(file_, std::ios::binary);
   std::string line;
   size_t read = 0;
-  while (lines_.size() < static_cast<size_t>(kMaxRecentFigs) && read < kMaxListBytes && std::getline(in, line)) {
+  while (lines_.size() < static_cast<size_t>(kMaxRecentFigs) && read < kMaxListBytes &&
+         std::getline(in, line)) {
     read += line.size() + 1;
     if (!line.empty() && line.back() == '\r') {
       line.pop_back();
@@ -96,7 +97,8 @@ bool TRecentFigs::Add(int32_t key, int32_t index, const std::string& name, bool 
   std::string line = std::to_string(key) + "~" + std::to_string(index) + "~" + name;
   line.erase(std::remove_if(line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }),
              line.end());
-  if (std::any_of(lines_.begin(), lines_.end(), [&](const std::string& old) { return EqualIgnoringCase(old, line); })) {
+  if (std::any_of(lines_.begin(), lines_.end(),
+                  [&](const std::string& old) { return EqualIgnoringCase(old, line); })) {
     return false;
   }
   lines_.insert(lines_.begin(), line);

@@ -154,7 +154,8 @@ std::optional<zip_uint64_t> NamedEntry(zip_t* archive, std::string_view entryNam
 // The entry to extract (the named one, or without a name the first file), checked; a refusal
 // when there is none that may be extracted.
 Refusal FindEntry(zip_t* archive, std::string_view entryName, uint64_t maxBytes, zip_uint64_t& index) {
-  std::optional<zip_uint64_t> found = entryName.empty() ? FirstFileEntry(archive) : NamedEntry(archive, entryName);
+  std::optional<zip_uint64_t> found =
+      entryName.empty() ? FirstFileEntry(archive) : NamedEntry(archive, entryName);
   if (!found) {
     return entryName.empty() ? "the archive holds no plan" : "the archive holds no " + std::string(entryName);
   }
@@ -252,8 +253,8 @@ std::string ExtractZipEntry(const std::filesystem::path& archive, std::string_vi
   return UnzipEntryInto(archive, entryName, target, maxBytes);
 }
 
-std::string ExtractZipEntryBytes(std::span<const uint8_t> zipped, std::string_view entryName, uint64_t maxBytes,
-                                 std::vector<uint8_t>& out) {
+std::string ExtractZipEntryBytes(std::span<const uint8_t> zipped, std::string_view entryName,
+                                 uint64_t maxBytes, std::vector<uint8_t>& out) {
   out.clear();
   Refusal refusal = UnzipBytes(zipped, entryName, maxBytes, out);
   if (!refusal.empty()) {

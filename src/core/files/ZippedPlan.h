@@ -39,7 +39,7 @@ std::string ExtractZipEntry(const std::filesystem::path& archive, std::string_vi
                             const std::filesystem::path& target, uint64_t maxBytes);
 
 // The same, from an archive held in memory into out (left empty on a refusal).
-std::string ExtractZipEntryBytes(std::span<const uint8_t> zipped, std::string_view entryName, uint64_t maxBytes,
-                                 std::vector<uint8_t>& out);
+std::string ExtractZipEntryBytes(std::span<const uint8_t> zipped, std::string_view entryName,
+                                 uint64_t maxBytes, std::vector<uint8_t>& out);
 
 }  // namespace plandera

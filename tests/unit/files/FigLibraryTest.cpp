@@ -79,10 +79,11 @@ TEST(FigLibraryReaderTest, ReadsFiguresAndStopsWhereTheFileSays) {
   std::vector<uint8_t> cut = Bytes({LibraryHeader(4, "Bath"), FigureHeader("Tub", 960, 1920, "Bath"),
                                     LineRecord(0, 0, 1, 1), FigureHeader("Sink", 640, 640)});
   cut.resize(cut.size() + 100, 0xAB);
-  std::vector<TPlnRec> nested = {LibraryHeader(4, "Bath"), FigureHeader("Tub", 960, 1920, "Bath"),
-                                 Nested(), LineRecord(0, 0, 1, 1), Nested()};
-  std::vector<TPlnRec> emptyBetween = {LibraryHeader(4, "Bath"), FigureHeader("A", 1, 1), LineRecord(0, 0, 1, 1),
-                                       FigureHeader("B", 1, 1), FigureHeader("C", 1, 1), LineRecord(0, 0, 1, 1)};
+  std::vector<TPlnRec> nested = {LibraryHeader(4, "Bath"), FigureHeader("Tub", 960, 1920, "Bath"), Nested(),
+                                 LineRecord(0, 0, 1, 1), Nested()};
+  std::vector<TPlnRec> emptyBetween = {LibraryHeader(4, "Bath"), FigureHeader("A", 1, 1),
+                                       LineRecord(0, 0, 1, 1),   FigureHeader("B", 1, 1),
+                                       FigureHeader("C", 1, 1),  LineRecord(0, 0, 1, 1)};
   std::vector<int> twentyFour;
   for (int i = 0; i < 24; ++i) {
     twentyFour.push_back(i % 3 + 1);
@@ -182,14 +183,15 @@ OldRecord OldRecordOf(uint8_t task, int32_t x, int32_t y, const std::string& tex
 
 std::vector<uint8_t> OlderLibraryBytes(int32_t key) {
   std::vector<uint8_t> bytes;
-  for (const OldRecord& rec : {OldRecordOf(16, key, 0, "Old Bath"), OldRecordOf(16, 0, 0, "Old Tub"),
-                               OldRecordOf(0, 5, 5, "")}) {
+  for (const OldRecord& rec :
+       {OldRecordOf(16, key, 0, "Old Bath"), OldRecordOf(16, 0, 0, "Old Tub"), OldRecordOf(0, 5, 5, "")}) {
     bytes.insert(bytes.end(), rec.begin(), rec.end());
   }
   return bytes;
 }
 
-void WriteZip(const fs::path& path, const std::vector<std::pair<std::string, std::vector<uint8_t>>>& entries) {
+void WriteZip(const fs::path& path,
+              const std::vector<std::pair<std::string, std::vector<uint8_t>>>& entries) {
   int error = 0;
   zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
   ASSERT_NE(archive, nullptr);
