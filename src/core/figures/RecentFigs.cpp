@@ -68,7 +68,7 @@ void TRecentFigs::Load() {
   while (lines_.size() < static_cast<size_t>(kMaxRecentFigs) && read < kMaxListBytes &&
          std::getline(in, line)) {
     read += line.size() + 1;
-    if (!line.empty() && line.back() == '\r') {
+    while (!line.empty() && line.back() == '\r') {
       line.pop_back();
     }
     if (ParseRecentFigLine(line)) {
