@@ -383,7 +383,7 @@ LibraryDraft MiscSymbols() {
                }});
   f.push_back({"Stair Down Arrow (12 x 36)", 12, 36, [](Sketch& s) {
                  s.Arrow(6, 6, 6, 36, 4);
-                 s.Text(0.5, 0.5, 11, 5, "DN", 8);
+                 s.Text(3.5, 0.5, 5, 5, "DN", 8);
                }});
   f.push_back({"Grid Bubble (16 x 16)", 16, 16, [](Sketch& s) { Labelled(s, 16, Shape::Circle, "A"); }});
   f.push_back({"Level Mark (24 x 12)", 24, 12, [](Sketch& s) {
@@ -394,7 +394,7 @@ LibraryDraft MiscSymbols() {
   f.push_back({"Centre Line Mark (16 x 16)", 16, 16, [](Sketch& s) {
                  s.Circle(6, 8, 5);
                  s.Line(9, 0, 9, 16);
-                 s.Text(10, 9, 6, 6, "L", 6);
+                 s.Text(10, 10, 2.5, 4, "L", 6);
                }});
   f.push_back({"Revision Mark (16 x 14)", 16, 14, [](Sketch& s) {
                  s.Floor({{8, 0}, {16, 14}, {0, 14}});
@@ -412,8 +412,8 @@ LibraryDraft MiscSymbols() {
                    s.FloorRect(x, 4, 6, 3);
                    s.Rect(x, 4, 6, 3);
                  }
-                 s.Text(0, 0, 4, 3.5, "0", 6);
-                 s.Text(20, 0, 4, 3.5, "4", 6);
+                 s.Text(0, 0, 1.8, 3.5, "0", 6);
+                 s.Text(22, 0, 1.8, 3.5, "4", 6);
                }});
   f.push_back({"Match Line (24 x 8)", 24, 8, [](Sketch& s) {
                  s.Line(0, 6, 24, 6, 3);
