@@ -84,6 +84,10 @@ TEST(InstallTest, EveryFileInItsPlaceAndNothingElse) {
       "share/man/man1/plandera.1.gz",
       "share/plandera/Htmlpgs/index.html",
   };
+  for (const auto& library : fs::directory_iterator(fs::path(PLANDERA_BINARY_DIR) / "Figures")) {
+    expected.insert("share/plandera/Figures/" + library.path().filename().string());
+  }
+  EXPECT_EQ(expected.size(), 8u + 26u);  // the 26 figure libraries
   for (int size : kIconSizes) {
     expected.insert("share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) +
                     "/apps/plandera.png");

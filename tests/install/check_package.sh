@@ -41,6 +41,10 @@ expected="./usr/bin/plandera
 ./usr/share/metainfo/org.plandera.Plandera.metainfo.xml
 ./usr/share/mime/packages/plandera.xml
 ./usr/share/plandera/Htmlpgs/index.html"
+# The figure libraries the build drew.
+[ "$(ls "$build/Figures" | wc -l)" -eq 26 ] || fail "not 26 figure libraries in $build/Figures"
+expected=$( { echo "$expected"; for library in "$build"/Figures/*; do
+  echo "./usr/share/plandera/Figures/${library##*/}"; done; } | sort)
 files=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort)
 [ "$files" = "$expected" ] || fail "contents differ:
 $(diff <(echo "$expected") <(echo "$files"))"

@@ -4,10 +4,12 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/files/AtomicFileWriter.h"
@@ -130,27 +132,49 @@ Refusal Extract(zip_t* archive, zip_uint64_t index, uint64_t maxBytes, const Pie
   }
 }
 
-// The entry that holds the plan, checked; a refusal when there is none that may be extracted.
-Refusal FindPlanEntry(zip_t* archive, uint64_t maxBytes, zip_uint64_t& index) {
-  std::optional<zip_uint64_t> first = FirstFileEntry(archive);
-  if (!first) {
-    return "the archive holds no plan";
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// The first entry named exactly entryName, compared without regard to case.
+std::optional<zip_uint64_t> NamedEntry(zip_t* archive, std::string_view entryName) {
+  zip_int64_t count = zip_get_num_entries(archive, 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const char* name = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+    if (name != nullptr && SameNameIgnoringCase(name, entryName) &&
+        !IsUnixDirectory(archive, static_cast<zip_uint64_t>(i))) {
+      return static_cast<zip_uint64_t>(i);
+    }
   }
-  index = *first;
+  return std::nullopt;
+}
+
+// The entry to extract (the named one, or without a name the first file), checked; a refusal
+// when there is none that may be extracted.
+Refusal FindEntry(zip_t* archive, std::string_view entryName, uint64_t maxBytes, zip_uint64_t& index) {
+  std::optional<zip_uint64_t> found =
+      entryName.empty() ? FirstFileEntry(archive) : NamedEntry(archive, entryName);
+  if (!found) {
+    return entryName.empty() ? "the archive holds no plan" : "the archive holds no " + std::string(entryName);
+  }
+  index = *found;
   return CheckEntry(archive, index, maxBytes);
 }
 
-Refusal UnzipInto(const std::filesystem::path& path, uint64_t maxBytes) {
+Refusal UnzipEntryInto(const std::filesystem::path& path, std::string_view entryName,
+                       const std::filesystem::path& target, uint64_t maxBytes) {
   int error = 0;
   Archive archive(zip_open(path.c_str(), ZIP_RDONLY, &error));
   if (!archive) {
     return "it is not a readable zip archive";
   }
   zip_uint64_t index = 0;
-  if (Refusal refusal = FindPlanEntry(archive.get(), maxBytes, index); !refusal.empty()) {
+  if (Refusal refusal = FindEntry(archive.get(), entryName, maxBytes, index); !refusal.empty()) {
     return refusal;
   }
-  AtomicFileWriter writer(path);
+  AtomicFileWriter writer(target);
   if (!writer.ok()) {
     return "the plan cannot be written";
   }
@@ -178,13 +202,14 @@ Archive OpenArchiveBytes(std::span<const uint8_t> zipped) {
   return Archive(archive);
 }
 
-Refusal UnzipBytes(std::span<const uint8_t> zipped, uint64_t maxBytes, std::vector<uint8_t>& plan) {
+Refusal UnzipBytes(std::span<const uint8_t> zipped, std::string_view entryName, uint64_t maxBytes,
+                   std::vector<uint8_t>& plan) {
   Archive archive = OpenArchiveBytes(zipped);
   if (!archive) {
     return "it is not a readable zip archive";
   }
   zip_uint64_t index = 0;
-  if (Refusal refusal = FindPlanEntry(archive.get(), maxBytes, index); !refusal.empty()) {
+  if (Refusal refusal = FindEntry(archive.get(), entryName, maxBytes, index); !refusal.empty()) {
     return refusal;
   }
   // Room for the size the archive states (already held to maxBytes), so that the plan is not
@@ -204,7 +229,7 @@ Refusal UnzipBytes(std::span<const uint8_t> zipped, uint64_t maxBytes, std::vect
 }  // namespace
 
 bool UnzipPlanFile(const std::filesystem::path& path, Prompter& prompter, uint64_t maxBytes) {
-  Refusal refusal = UnzipInto(path, maxBytes);
+  Refusal refusal = UnzipEntryInto(path, {}, path, maxBytes);
   if (refusal.empty()) {
     return true;
   }
@@ -215,12 +240,27 @@ bool UnzipPlanFile(const std::filesystem::path& path, Prompter& prompter, uint64
 std::optional<std::vector<uint8_t>> UnzipPlanBytes(std::span<const uint8_t> zipped, const std::string& name,
                                                    Prompter& prompter, uint64_t maxBytes) {
   std::vector<uint8_t> plan;
-  Refusal refusal = UnzipBytes(zipped, maxBytes, plan);
+  Refusal refusal = UnzipBytes(zipped, {}, maxBytes, plan);
   if (refusal.empty()) {
     return plan;
   }
   prompter.Tell("Can't unzip", "Unable to unzip " + name + ": " + refusal + ".");
   return std::nullopt;
+}
+
+std::string ExtractZipEntry(const std::filesystem::path& archive, std::string_view entryName,
+                            const std::filesystem::path& target, uint64_t maxBytes) {
+  return UnzipEntryInto(archive, entryName, target, maxBytes);
+}
+
+std::string ExtractZipEntryBytes(std::span<const uint8_t> zipped, std::string_view entryName,
+                                 uint64_t maxBytes, std::vector<uint8_t>& out) {
+  out.clear();
+  Refusal refusal = UnzipBytes(zipped, entryName, maxBytes, out);
+  if (!refusal.empty()) {
+    out.clear();
+  }
+  return refusal;
 }
 
 }  // namespace plandera

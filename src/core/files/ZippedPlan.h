@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/services/Prompter.h"
@@ -29,5 +30,16 @@ bool UnzipPlanFile(const std::filesystem::path& path, Prompter& prompter,
 std::optional<std::vector<uint8_t>> UnzipPlanBytes(std::span<const uint8_t> zipped, const std::string& name,
                                                    Prompter& prompter,
                                                    uint64_t maxBytes = kMaxUnzippedPlanBytes);
+
+// One named entry of an archive (its name compared without regard to case; an empty name takes
+// the first regular-file entry), extracted to target through a temporary file with the checks
+// and refusals of UnzipPlanFile. Answers why it was refused, or an empty text when target now
+// holds the entry. Nothing is shown: the caller words its own message.
+std::string ExtractZipEntry(const std::filesystem::path& archive, std::string_view entryName,
+                            const std::filesystem::path& target, uint64_t maxBytes);
+
+// The same, from an archive held in memory into out (left empty on a refusal).
+std::string ExtractZipEntryBytes(std::span<const uint8_t> zipped, std::string_view entryName,
+                                 uint64_t maxBytes, std::vector<uint8_t>& out);
 
 }  // namespace plandera
