@@ -25,15 +25,15 @@ THitView HitViewFor(const TRenderContext& render, const TextBoxMeasure* measure)
 // What the selection works on and shows through. The main window owns every piece and keeps
 // the plan pointer current; any seam may be left empty (a test without a screen).
 struct TSelectorEnvironment {
-  TRecs* plan = nullptr;                   // the current plan; nullptr: none loaded
-  TSelectedNumList* selection = nullptr;   // required
-  TPlanSnapshot* snapshot = nullptr;       // "Undo all Alterations" goes back to it
-  Prompter* prompts = nullptr;             // "No elements", "Selection made", …
-  TSurface* surface = nullptr;             // highlighting and the redraw after pictures
+  TRecs* plan = nullptr;                  // the current plan; nullptr: none loaded
+  TSelectedNumList* selection = nullptr;  // required
+  TPlanSnapshot* snapshot = nullptr;      // "Undo all Alterations" goes back to it
+  Prompter* prompts = nullptr;            // "No elements", "Selection made", …
+  TSurface* surface = nullptr;            // highlighting and the redraw after pictures
   TRenderContext* render = nullptr;
-  std::function<THitView()> view;          // the screen's view now; empty: zoom 1, no origin
-  std::function<uint8_t()> metricMode;     // goes into the snapshot's header
-  std::function<int()> selectionMode;      // [GENERAL PREFERENCES] "Selection Mode" (0 or 1)
+  std::function<THitView()> view;             // the screen's view now; empty: zoom 1, no origin
+  std::function<uint8_t()> metricMode;        // goes into the snapshot's header
+  std::function<int()> selectionMode;         // [GENERAL PREFERENCES] "Selection Mode" (0 or 1)
   std::function<void(bool busy)> busyCursor;  // the hourglass on and off
   std::function<void(const TAlterationBarSetup&)> showAlterationBar;
   std::function<void()> hideAlterationBar;

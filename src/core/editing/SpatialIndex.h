@@ -62,10 +62,10 @@ class TSpatialIndex {
   int64_t columns_ = 1, rows_ = 1;
   std::vector<uint32_t> cellStart_;  // columns_ × rows_ + 1 offsets into cellItems_
   std::vector<int> cellItems_;
-  std::vector<TBox> boxes_;       // each element's filed box
-  std::vector<uint8_t> filed_;    // 1 when the element has a box
-  std::vector<int> large_;        // elements spanning too many cells: always candidates
-  std::vector<int> boxAlways_;    // texts and figures: always candidates of box queries
+  std::vector<TBox> boxes_;     // each element's filed box
+  std::vector<uint8_t> filed_;  // 1 when the element has a box
+  std::vector<int> large_;      // elements spanning too many cells: always candidates
+  std::vector<int> boxAlways_;  // texts and figures: always candidates of box queries
 };
 
 }  // namespace plandera
