@@ -5,6 +5,7 @@
 #include "core/tools/CurveTools.h"
 #include "core/tools/DoorTool.h"
 #include "core/tools/QuickTextTool.h"
+#include "core/tools/SelectionTools.h"
 #include "core/tools/StandardTools.h"
 #include "core/tools/TextTool.h"
 #include "core/render/RenderContext.h"
@@ -172,5 +173,17 @@ void SelectWallDimensionTool(TToolEngine& engine, std::function<const TSelectedN
                                               TWallDimensionHooks{std::move(selection), std::move(chooseKind)}));
   engine.SetTool(kToolWallDimension);
 }
+
+}  // namespace plandera
+
+namespace plandera {
+
+void RegisterEngineSelectionTools(TToolEngine& engine, TSelector& selector) {
+  RegisterSelectionTools(engine, selector);
+}
+
+void EngineEndSelection(TToolEngine& engine, TSelector& selector) { EndSelection(engine, selector); }
+
+void SelectGroupToolMode(TToolEngine& engine) { engine.SetTool(kToolSelGroup); }
 
 }  // namespace plandera

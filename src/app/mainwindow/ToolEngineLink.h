@@ -20,6 +20,7 @@ struct TNewText;
 class TPointerWarp;
 class TRecs;
 class TSelectedNumList;
+class TSelector;
 class TSurface;
 class TToolEngine;
 class TToolHost;
@@ -97,6 +98,12 @@ void EngineSetTextBlock(TToolEngine& engine, const std::vector<std::string>& lin
                         int deg);
 // Whether a quick text is being typed (the drawing colour button does nothing meanwhile).
 bool EngineQuickTextPending(const TToolEngine& engine);
+// The element tool (15) and the group tool (17), working through the selector.
+void RegisterEngineSelectionTools(TToolEngine& engine, TSelector& selector);
+// Leaving the selecting tools: the tool from before selecting comes back and the selection goes.
+void EngineEndSelection(TToolEngine& engine, TSelector& selector);
+// The group tool current with its button down, as the commands that select many elements leave it.
+void SelectGroupToolMode(TToolEngine& engine);
 // Whether the engine has the tool a button selects (its Part may not be built yet).
 bool EngineHasToolOfButton(const TToolEngine& engine, int button);
 
