@@ -1,5 +1,7 @@
 #include "core/editing/Selector.h"
 
+#include <utility>
+
 #include "core/elements/TextElement.h"
 #include "core/model/ElementTypes.h"
 #include "core/plans/PlanSnapshot.h"
@@ -53,10 +55,13 @@ THitView TSelector::view() const {
   return env_.view ? env_.view() : THitView{};
 }
 
-void TSelector::Busy(bool on) const {
+const std::function<void(bool)>& TSelector::BusyHook() const {
+  // The window's own hook, else the one the renderer shows the hourglass with.
+  static const std::function<void(bool)> kNone;
   if (env_.busyCursor) {
-    env_.busyCursor(on);
+    return env_.busyCursor;
   }
+  return env_.render != nullptr ? env_.render->Hooks.BusyCursor : kNone;
 }
 
 int TSelector::FindElementAt(PixelPoint mouse, int first, int last) {
@@ -64,7 +69,7 @@ int TSelector::FindElementAt(PixelPoint mouse, int first, int last) {
   if (env_.plan == nullptr) {
     return -1;
   }
-  BusyScope busy(env_.busyCursor);
+  BusyScope busy(BusyHook());
   return FindElementAtIndexed(*env_.plan, mouse, first, last, view(), index_);
 }
 
@@ -84,8 +89,11 @@ void TSelector::Highlight(int index, bool on) {
       !env_.plan->ValidIndex(index)) {
     return;
   }
+  // Drawn from a copy: highlighting changes nothing of the plan, so its Version() (and the
+  // spatial index built for it) stays; the next full redraw stores what drawing derives.
+  TPlnRec copy = std::as_const(*env_.plan).At(index).Rec;
   try {
-    DrawElement(env_.plan->At(index).Rec, *env_.surface, on, false, *env_.render, env_.plan);
+    DrawElement(copy, *env_.surface, on, false, *env_.render, env_.plan);
   } catch (...) {  // NOLINT(bugprone-empty-catch): a faulty element is simply not highlighted
   }
 }
@@ -206,7 +214,7 @@ int TSelector::SelectAllVisible() {
   }
   int selected = 0;
   {
-    BusyScope busy(env_.busyCursor);
+    BusyScope busy(BusyHook());
     MarkSelection(false);
     env_.selection->Clear();
     const TRecs& plan = *env_.plan;
@@ -233,7 +241,7 @@ int TSelector::SelectByType(const TSelectTypeRow& row) {
   UnselectAll();
   int selected = 0;
   {
-    BusyScope busy(env_.busyCursor);
+    BusyScope busy(BusyHook());
     const TRecs& plan = *env_.plan;
     for (int i = 0; i < plan.Count(); ++i) {
       const TPlnRec& rec = plan.At(i).Rec;

@@ -34,7 +34,7 @@ struct TSelectorEnvironment {
   std::function<THitView()> view;             // the screen's view now; empty: zoom 1, no origin
   std::function<uint8_t()> metricMode;        // goes into the snapshot's header
   std::function<int()> selectionMode;         // [GENERAL PREFERENCES] "Selection Mode" (0 or 1)
-  std::function<void(bool busy)> busyCursor;  // the hourglass on and off
+  std::function<void(bool busy)> busyCursor;  // the hourglass on and off; empty: the renderer's hook
   std::function<void(const TAlterationBarSetup&)> showAlterationBar;
   std::function<void()> hideAlterationBar;
 };
@@ -116,7 +116,7 @@ class TSelector {
  private:
   void TakeSnapshot();
   void Highlight(int index, bool on);
-  void Busy(bool on) const;
+  const std::function<void(bool)>& BusyHook() const;
 
   TSelectorEnvironment env_;
   TSpatialIndex index_;

@@ -14,6 +14,12 @@ constexpr int64_t kMaxGridSide = 2048;       // columns and rows at most
 constexpr int64_t kMaxCellsPerElement = 64;  // beyond that an element is checked on every query
 constexpr uint8_t kHiddenCodeBit = 0x80;
 
+// Types whose hit region always contains their extent: lines and dimensions (the ends), ellipses
+// (the centre plus the larger radius), doors (their three points) and arcs (the arc's box).
+bool RegionHoldsExtent(uint8_t task) {
+  return task == dtLine || task == dtDimension || task == dtOval || task == dtDoor || task == dtArc;
+}
+
 TBox Join(const TBox& a, const TBox& b) {
   return {std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
 }
@@ -74,6 +80,8 @@ void TSpatialIndex::Build(const TRecs& plan, const THitView& view) {
         (rec.Task == dtText && measuredTexts) || (rec.Task == dtUndefined && figureBoxes);
     if (costlyExtent) {
       boxAlways_.push_back(i);
+    } else if (box && RegionHoldsExtent(rec.Task)) {
+      // The hit region already covers the extent.
     } else if (std::optional<TBox> extent = ElementBox(rec, view.extent)) {
       box = box ? Join(*box, *extent) : *extent;
     }

@@ -17,8 +17,22 @@ struct TTextFrame {
   double h = 0;
 };
 
-THitXY Direction(double degrees) {
-  const double radians = degrees * std::numbers::pi / 180.0;
+// The unit vector of a direction in tenths of a degree; right angles are exact, so a text at
+// 0, 90, 180 or 270 degrees has exact edges.
+THitXY Direction(int64_t tenths) {
+  switch (((tenths % 3600) + 3600) % 3600) {
+    case 0:
+      return {1, 0};
+    case 900:
+      return {0, -1};
+    case 1800:
+      return {-1, 0};
+    case 2700:
+      return {0, 1};
+    default:
+      break;
+  }
+  const double radians = static_cast<double>(tenths) / 10.0 * std::numbers::pi / 180.0;
   // 0° points right, angles grow counter-clockwise on a screen whose y grows downward.
   return {std::cos(radians), -std::sin(radians)};
 }
@@ -34,9 +48,9 @@ TTextFrame FrameOf(const TPlnRec& rec, const ExtentContext& context) {
     f.w *= factor;
     f.h *= factor;
   }
-  const double angle = static_cast<double>(rec.Text.Recfont.Deg) / 10.0;
-  f.along = Direction(angle);
-  f.down = Direction(angle + 270.0);
+  const int64_t tenths = rec.Text.Recfont.Deg;
+  f.along = Direction(tenths);
+  f.down = Direction(tenths + 2700);
   return f;
 }
 
@@ -51,15 +65,20 @@ std::array<THitXY, 4> TextHitCorners(const TPlnRec& rec, const ExtentContext& co
 }
 
 bool HitTextElement(const TPlnRec& rec, const THitPoint& at) {
+  // Never outside the region the spatial index files the text under, whatever rounding does
+  // to the turned corners of a text with coordinates at the ends of the range.
+  const TBox region = *TextHitRegion(rec, *at.view);
+  if (at.planX < region.x1 || at.planX > region.x2 || at.planY < region.y1 || at.planY > region.y2) {
+    return false;
+  }
   const TTextFrame f = FrameOf(rec, at.view->extent);
   const double px = static_cast<double>(at.planX) - f.corner.x;
   const double py = static_cast<double>(at.planY) - f.corner.y;
   // The point in the rectangle's own axes; a rectangle is convex, so inside (edges included)
-  // is 0 ≤ u ≤ w and 0 ≤ v ≤ h. The slack absorbs the rounding of sines at right angles.
+  // is 0 ≤ u ≤ w and 0 ≤ v ≤ h.
   const double u = px * f.along.x + py * f.along.y;
   const double v = px * f.down.x + py * f.down.y;
-  const double slack = 1e-6 * std::max({1.0, f.w, f.h});
-  return u >= -slack && u <= f.w + slack && v >= -slack && v <= f.h + slack;
+  return u >= 0 && u <= f.w && v >= 0 && v <= f.h;
 }
 
 std::optional<TBox> TextHitRegion(const TPlnRec& rec, const THitView& view) {

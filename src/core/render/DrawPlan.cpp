@@ -1,5 +1,8 @@
 #include "core/render/DrawPlan.h"
 
+#include <cstring>
+#include <utility>
+
 #include "core/model/Recs.h"
 #include "core/model/SelectedNumList.h"
 #include "core/render/DrawElement.h"
@@ -59,9 +62,16 @@ void DrawGrid(TSurface& surface, const TRenderContext& ctx) {
 }
 
 void DrawSwallowingFailure(TRecs& plan, int index, TSurface& surface, TRenderContext& ctx, bool highlight) {
+  // Drawn from a copy, stored back only when drawing derived something (a text's measured
+  // extent): a plain redraw leaves the plan's Version(), and what is cached for it, as it was.
+  const TPlnRec& stored = std::as_const(plan).At(index).Rec;
+  TPlnRec copy = stored;
   try {
-    DrawElement(plan.At(index).Rec, surface, highlight, false, ctx, &plan);
+    DrawElement(copy, surface, highlight, false, ctx, &plan);
   } catch (...) {  // NOLINT(bugprone-empty-catch): one faulty element never stops a redraw
+  }
+  if (std::memcmp(&copy, &stored, sizeof(TPlnRec)) != 0) {
+    plan.At(index).Rec = copy;
   }
 }
 

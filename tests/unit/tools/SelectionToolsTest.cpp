@@ -94,6 +94,10 @@ TEST_F(SelectionToolsTest, ElementToolPromptsAndHighlightsTheHit) {
   const RecordedPrimitive& last = surface.primitives().back();
   EXPECT_EQ(last.pen.color, kHighlightColor);
   EXPECT_EQ(last.points, (std::vector<PixelPoint>{{100, 200}, {300, 200}}));
+  // Neither the highlight nor the redraw changes the plan: the next click reuses the grid.
+  Click(200, 100);
+  EXPECT_EQ(selection.items(), (std::vector<int>{0}));
+  EXPECT_EQ(selector->index().builds(), 1);
 }
 
 TEST_F(SelectionToolsTest, GroupToolDrawsABandAndSelectsByBox) {
