@@ -31,6 +31,7 @@
 #include "app/view/ScrollNavPanel.h"
 #include "app/view/ViewNavigation.h"
 #include "app/view/ZoomBoxPanel.h"
+#include "core/editing/SelectionMenus.h"
 #include "core/model/Windows1252.h"
 #include "core/render/DrawPlan.h"
 #include "core/view/CursorStep.h"
@@ -76,6 +77,7 @@ TMainForm::TMainForm(Prompter& prompter, AppFolders folders, QWidget* parent)
   BuildStatusBar();
   SetEngineHost(*s.engine, this, image_);
   InstallSnapGrid();
+  ConnectSelector();
   image_->SetDrawingCursor(DrawingCursorFor(s.settings.DrawingCursor));
   SelectDefaultTool(*s.engine);
   s.ApplyDrawingPen();
@@ -204,6 +206,7 @@ void TMainForm::BuildLayout() {
   connect(leftRuler_, &RulerWidget::rightPressed, this, &TMainForm::AdjustRulersClick);
   navigation_->SetHairs(&s.hairs);
   connect(image_, &PlanImageWidget::imageMenuRequested, this, [this](QPoint at) { ShowImageMenu(at); });
+  connect(image_, &PlanImageWidget::selectionMenuRequested, this, [this](QPoint at) { ShowSelectionMenu(at); });
 }
 
 void TMainForm::BuildStatusBar() {
@@ -270,17 +273,41 @@ void TMainForm::ShowImageMenu(QPoint at) {
   menu.addAction(QString::fromStdString(undo.text), this, [this] { UndoClick(); })->setEnabled(undo.enabled);
   menu.addAction(QString::fromStdString(redo.text), this, [this] { RedoClick(); })->setEnabled(redo.enabled);
   menu.addSeparator();
-  menu.addAction(QStringLiteral("Select &All"))->setEnabled(false);
-  menu.addAction(QStringLiteral("U&nselect All"))->setEnabled(false);
+  const bool plan = s.planLoaded();
+  QAction* selectAll = menu.addAction(QStringLiteral("Select &All"), this, [this] { SelectAllVisibleClick(); });
+  selectAll->setObjectName(QStringLiteral("SelectAll2"));
+  selectAll->setEnabled(plan);
+  const TImageMenuSelection selected = ImageMenuSelection(s.plans.Current(), s.selection);
+  QAction* unselect = menu.addAction(QStringLiteral("U&nselect All"), this, [this] { UnselectAllClick(false); });
+  unselect->setObjectName(QStringLiteral("UnselectAll2"));
+  unselect->setEnabled(plan && selected.UnselectEnabled);
   menu.addAction(QStringLiteral("&NormalView"), this, [this] { NormalViewClick(); })
       ->setEnabled(s.view.Magnify.Magnified);
-  QMenu* alter = menu.addMenu(QStringLiteral("&Alter selected group"));
-  for (const char* caption : {"&Delete", "&Move", "&Rotate", "Re-&Size", "Make a &Copy", "Flip &Horizontally",
-                              "Flip &Vertically", "Change &Color", "Change &Line Style", "Copy to the Copy &Buffer"}) {
-    alter->addAction(QString::fromLatin1(caption));
+  QMenu* alter = menu.addMenu(Utf8(selected.AlterCaption));
+  alter->menuAction()->setObjectName(QStringLiteral("AlterSelectedElements1"));
+  // The alterations come later; copying goes through the copy buffer already.
+  const std::pair<const char*, std::function<void()>> alterItems[] = {
+      {"&Delete", {}},
+      {"&Move", {}},
+      {"&Rotate", {}},
+      {"Re-&Size", {}},
+      {"Make a &Copy", [this] { MakeaCopyofSelectedElements1Click(); }},
+      {"Flip &Horizontally", {}},
+      {"Flip &Vertically", {}},
+      {"Change &Color", {}},
+      {"Change &Line Style", {}},
+      {"Copy to the Copy &Buffer", [this] { CopyToBufferCMDClick(); }}};
+  for (const auto& [caption, handler] : alterItems) {
+    QAction* item = alter->addAction(QString::fromLatin1(caption));
+    item->setEnabled(static_cast<bool>(handler));
+    if (handler) {
+      connect(item, &QAction::triggered, this, handler);
+    }
   }
-  alter->menuAction()->setEnabled(false);
-  menu.addAction(QStringLiteral("&Properties of selected group"))->setEnabled(false);
+  alter->menuAction()->setEnabled(selected.AlterEnabled);
+  QAction* properties = menu.addAction(Utf8(selected.PropertiesCaption), this, [this] { PropertiesClick(); });
+  properties->setObjectName(QStringLiteral("Properties1"));
+  properties->setEnabled(selected.PropertiesEnabled);
   menu.addSeparator();
   menu.addAction(QStringLiteral("&Move Plan"))->setEnabled(false);
   menu.addAction(QStringLiteral("&Change Plan Size"), this, [this] { PlanSizeClick(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
@@ -143,6 +144,22 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   std::optional<PixelPoint> SnapToElementPointClick(PixelPoint pointer);
   QString snapText() const;
   QString snapDistanceText() const;
+  // The selection's commands: the properties dialog of the one selected element; Copy Active
+  // Layer (true) or All Visible Layers (false) to New Plan.
+  void PropertiesClick();
+  void CopyLayersToNewPlanClick(bool activeLayerOnly);
+  // popupSelected at a bitmap pixel of the plan image (remembered), and its items.
+  void ShowSelectionMenu(QPoint at);
+  void FillSelectionMenu(QMenu& menu);
+  // "Select &All Visible Elements", "Select by Element &Type", "Select All Elements in Active
+  // Layer"; "Unselect A&ll Elements" and "&Unselect" (hideBar) or the image menu's un-select;
+  // "Search For Another Element at This Location"; the alteration bar's un-select (EndSelection).
+  void SelectAllVisibleClick();
+  void SelectByElementTypeClick();
+  void SelectAllInActiveLayerClick();
+  void UnselectAllClick(bool hideBar);
+  void SearchForAnotherClick();
+  void EndSelectionClick();
   // "Change Wall Settings": the global wall settings dialog.
   void WallAlterClick();
   // Commands on the selection, for the selection menu: Change Wall Specs, and Convert This
@@ -199,6 +216,10 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void PointerMoved(PixelPoint p) override;
   void ToolCancelled() override;
   void ShowInstructions(const std::string& caption, const std::string& text) override;
+  int HitTest(PixelPoint p) override;
+  void SelectOnly(int index) override;
+  bool HasSelection() override;
+  void UnselectAll() override;
   std::optional<int> RunToolDialog(TToolButton button) override;
 
  protected:
@@ -237,6 +258,9 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void EnableBufferItems();
   // After the selection changed: the alteration bar, the highlight, the counts and captions.
   void ShowSelection();
+  // The selector's seams into the window: the hourglass and the alteration bar.
+  void ConnectSelector();
+  void ShowAlterationBar(const TAlterationBarSetup& setup);
   void BuildLayersMenu(QMenu* menu);
   void EnableLayersMenu();
   void ShowLayerDialog(bool shown);
@@ -281,6 +305,7 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   OpenPlanCommands commands_;
   std::map<QString, QAction*> actions_;
   std::set<QString> pending_;
+  QPoint selectionMenuAt_;      // where popupSelected last opened
   QPointer<TMsgForm> msgForm_;  // the floating instruction window, while a tool shows it
   QMenu* fileMenu_ = nullptr;
   QMenu* recentMenu_ = nullptr;

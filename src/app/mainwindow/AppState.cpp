@@ -123,6 +123,20 @@ AppState::AppState(Prompter& prompterIn, AppFolders foldersIn)
   engine = MakeToolEngine(EngineParts{&surface, &render, &view, &units, &prompter, &builders, newWalls,
                                       [this] { return NewDoorSpec(settings); }, newText,
                                       [this] { return settings.DrawingFont; }});
+  TSelectorEnvironment selecting;
+  selecting.selection = &selection;
+  selecting.snapshot = &snapshot;
+  selecting.prompts = &prompter;
+  selecting.surface = &surface;
+  selecting.render = &render;
+  selecting.view = [this] {
+    SyncRender();
+    return HitViewFor(render, &boxTextMeasure);
+  };
+  selecting.metricMode = [this] { return units.MetricMode; };
+  selecting.selectionMode = [this] { return settings.General.SelectionMode; };
+  selector = std::make_unique<TSelector>(std::move(selecting));
+  RegisterEngineSelectionTools(*engine, *selector);
 }
 
 TDimRec DimRecOf(const DimensionSettings& dimensions) {
@@ -156,6 +170,7 @@ void AppState::SyncRender() {
 
 void AppState::SyncEngine() {
   SetEnginePlan(*engine, planLoaded() ? &plans.Current() : nullptr);
+  selector->environment().plan = planLoaded() ? &plans.Current() : nullptr;
 }
 
 void AppState::ApplyDrawingPen() {

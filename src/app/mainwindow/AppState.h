@@ -6,10 +6,12 @@
 
 #include "app/mainwindow/AppFolders.h"
 #include "app/mainwindow/RecentFiles.h"
+#include "core/editing/Selector.h"
 #include "core/elements/DoorBuilder.h"
 #include "core/elements/ElementBuilder.h"
 #include "core/elements/FilledPolygon.h"
 #include "core/elements/ScaledPattern.h"
+#include "core/elements/SurfaceTextMeasure.h"
 #include "core/elements/TextBuilder.h"
 #include "core/elements/WallBuilder.h"
 #include "core/elements/WindowBuilder.h"
@@ -76,6 +78,8 @@ struct AppState {
   std::shared_ptr<TNewText> newText;  // the line the text tools commit next
   QtTextMeasure textMetrics;          // texts measured at 96 pixels per inch
   EnginePtr engine;
+  SurfaceTextMeasure boxTextMeasure{surface};  // text boxes for the hit test, on the plan canvas
+  std::unique_ptr<TSelector> selector;        // makes, shows and drops `selection`; the window adds its seams
   PlanFileCommands files;
   TCopyList copyBuffer;  // shared by every open plan
   TPlanSnapshot snapshot;

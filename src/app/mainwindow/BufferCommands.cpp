@@ -6,6 +6,7 @@
 #include "app/MainForm.h"
 #include "app/panels/AlterationBar.h"
 #include "app/view/ImageScrollBox.h"
+#include "core/editing/SelectionQueries.h"
 #include "core/plans/CopyPaste.h"
 
 namespace plandera {
@@ -45,8 +46,8 @@ static PasteOptions PasteOptionsOf(const AppState& s, const ImageScrollBox& scro
 }
 
 void TMainForm::ShowSelection() {
-  const int count = state_->selection.Count();
-  alterBar_->SetSelectionState(count > 0, count == 1);
+  const AppState& s = *state_;
+  ShowAlterationBar(AlterationBarFor(CommonSelectionType(s.plans.Current(), s.selection)));
   RedrawPlan();
   RefreshStatus();
   EnableCommands();
@@ -100,6 +101,14 @@ void TMainForm::PasteFromBuffer1Click() {
 
 void TMainForm::AlterButtonsClick(const QString& name) {
   AppState& s = *state_;
+  if (name == QLatin1String("PropertiesCMD")) {
+    PropertiesClick();
+    return;
+  }
+  if (name == QLatin1String("AlterCloseCMD")) {
+    EndSelectionClick();
+    return;
+  }
   if (name != QLatin1String("UndoChanges") || !s.planLoaded()) {
     return;
   }

@@ -70,16 +70,18 @@ void TMainForm::BuildLayersMenu(QMenu* menu) {
                    RedrawPlan();
                  }
                });
-  // Selecting a layer's elements and copying layers need the selection and the copy buffer.
-  AddPending(menu, QStringLiteral("SelectAllElementsinActiveLayer1"), QStringLiteral("Select All &Elements in Active Layer"));
+  AddItem(menu, QStringLiteral("SelectAllElementsinActiveLayer1"), QStringLiteral("Select All &Elements in Active Layer"),
+          [this] { SelectAllInActiveLayerClick(); });
   menu->addSeparator();
   layerCommand("MakeAllLayersVisible1", "Make All Layers &Visible",
                [this](AppState& s) { MakeAllLayersVisible(s.plans.Current(), *layerHost_); });
   layerCommand("MakeAllLayersInvisible1", "Make All Non-Active Layers &Invisible",
                [this](AppState& s) { MakeAllNonActiveLayersInvisible(s.plans.Current(), *layerHost_); });
   menu->addSeparator();
-  AddPending(menu, QStringLiteral("CopyActiveLayertoNewPlan1"), QStringLiteral("Copy &Active Layer to New Plan"));
-  AddPending(menu, QStringLiteral("CopyAllVisibleLayerstoNewPlan1"), QStringLiteral("Copy All Visible Layers to New Plan"));
+  AddItem(menu, QStringLiteral("CopyActiveLayertoNewPlan1"), QStringLiteral("Copy &Active Layer to New Plan"),
+          [this] { CopyLayersToNewPlanClick(true); });
+  AddItem(menu, QStringLiteral("CopyAllVisibleLayerstoNewPlan1"), QStringLiteral("Copy All Visible Layers to New Plan"),
+          [this] { CopyLayersToNewPlanClick(false); });
   connect(menu, &QMenu::aboutToShow, this, &TMainForm::EnableLayersMenu);
   menu->menuAction()->setVisible(state_->settings.Layers.UseLayers);
 }

@@ -119,9 +119,12 @@ void TMainForm::BuildEditMenu(QMenu* menu) {
     RedoClick();
   })->setShortcut(QKeySequence(QStringLiteral("Ctrl+Y")));
   menu->addSeparator();
-  AddPending(menu, QStringLiteral("SelectAll1"), QStringLiteral("Select &All Visible Elements"));
-  AddPending(menu, QStringLiteral("SelectbyType1"), QStringLiteral("Select by Element &Type"));
-  AddPending(menu, QStringLiteral("UnselectAll1"), QStringLiteral("U&nselect All Elements"));
+  AddItem(menu, QStringLiteral("SelectAll1"), QStringLiteral("Select &All Visible Elements"),
+          [this] { SelectAllVisibleClick(); });
+  AddItem(menu, QStringLiteral("SelectbyElementType1"), QStringLiteral("Select by Element &Type"),
+          [this] { SelectByElementTypeClick(); });
+  AddItem(menu, QStringLiteral("UnselectAll1"), QStringLiteral("Unselect A&ll Elements"),
+          [this] { UnselectAllClick(true); });
   menu->addSeparator();
   // Not Ctrl+C and Ctrl+V: the plan image gives them to Colour and Flip vertically.
   QAction* cut = AddItem(menu, QStringLiteral("CuttoBuffer1"),

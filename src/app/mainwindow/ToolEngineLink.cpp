@@ -7,6 +7,7 @@
 #include "core/tools/CurveTools.h"
 #include "core/tools/DoorTool.h"
 #include "core/tools/QuickTextTool.h"
+#include "core/tools/SelectionTools.h"
 #include "core/tools/StandardTools.h"
 #include "core/tools/TextTool.h"
 #include "core/render/RenderContext.h"
@@ -189,5 +190,13 @@ bool EngineStartMetesBounds(TToolEngine& engine, std::function<void(int x, int y
   engine.RegisterTool(kToolMetesBounds, std::make_shared<TMetesBoundsTool>(std::move(open)));
   return StartMetesBounds(engine);
 }
+
+void RegisterEngineSelectionTools(TToolEngine& engine, TSelector& selector) {
+  RegisterSelectionTools(engine, selector);
+}
+
+void EngineEndSelection(TToolEngine& engine, TSelector& selector) { EndSelection(engine, selector); }
+
+void SelectGroupToolMode(TToolEngine& engine) { engine.SetTool(kToolSelGroup); }
 
 }  // namespace plandera

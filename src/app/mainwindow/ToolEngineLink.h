@@ -20,6 +20,7 @@ struct TNewText;
 class TPointerWarp;
 class TRecs;
 class TSelectedNumList;
+class TSelector;
 class TSurface;
 class TToolEngine;
 class TToolHost;
@@ -104,6 +105,12 @@ bool EngineStartLinearDistances(TToolEngine& engine);
 // "&Plot by Metes && Bounds From Cursor Position": tool 39, whose click opens the dialog at the
 // clicked bitmap pixel.
 bool EngineStartMetesBounds(TToolEngine& engine, std::function<void(int x, int y)> openDialog);
+// The element tool (15) and the group tool (17), working through the selector.
+void RegisterEngineSelectionTools(TToolEngine& engine, TSelector& selector);
+// Leaving the selecting tools: the tool from before selecting comes back and the selection goes.
+void EngineEndSelection(TToolEngine& engine, TSelector& selector);
+// The group tool current with its button down, as the commands that select many elements leave it.
+void SelectGroupToolMode(TToolEngine& engine);
 // Whether the engine has the tool a button selects (its Part may not be built yet).
 bool EngineHasToolOfButton(const TToolEngine& engine, int button);
 

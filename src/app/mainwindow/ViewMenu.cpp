@@ -171,6 +171,9 @@ void TMainForm::EnableEditMenu() {
   action(QStringLiteral("Undo1"))->setEnabled(state_->planLoaded() && undo.enabled);
   action(QStringLiteral("Redo1"))->setText(QString::fromStdString(redo.text));
   action(QStringLiteral("Redo1"))->setEnabled(state_->planLoaded() && redo.enabled);
+  EnableItem(QStringLiteral("SelectAll1"), state_->planLoaded());
+  EnableItem(QStringLiteral("SelectbyElementType1"), state_->planLoaded());
+  EnableItem(QStringLiteral("UnselectAll1"), state_->planLoaded() && state_->selection.Count() > 0);
   EnableItem(QStringLiteral("DeleteHiddenElements1"), state_->planLoaded());
   EnableItem(QStringLiteral("DeleteEmptyHideElements1"), state_->planLoaded());
   EnableBufferItems();

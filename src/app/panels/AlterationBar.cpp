@@ -178,7 +178,7 @@ void AlterationBar::Refresh() {
       continue;
     }
     const ButtonSpec* spec = SpecOf(name);
-    const bool active = hasSelection_ && (name != QLatin1String("PropertiesCMD") || exactlyOne_);
+    const bool active = Acts(name);
     SetGlyph(b, QString::fromLatin1(active ? spec->glyph : spec->grayGlyph), !active);
   }
   QPalette bar = palette();
@@ -206,11 +206,27 @@ void AlterationBar::SetGlyph(QToolButton* button, const QString& glyph, bool gra
   button->setProperty("glyph", glyph);
 }
 
-void AlterationBar::Clicked(const QString& name) {
-  if (!hasSelection_ && !ActsWithoutSelection(name)) {
-    return;
+void AlterationBar::SetColourAndLineStyleShown(bool shown) {
+  colourAndLineStyle_ = shown;
+  Refresh();
+}
+
+// Whether a button acts on the selection now (the active glyph).
+bool AlterationBar::Acts(const QString& name) const {
+  if (!hasSelection_) {
+    return false;
   }
-  if (name == QLatin1String("PropertiesCMD") && !exactlyOne_) {
+  if (name == QLatin1String("PropertiesCMD")) {
+    return exactlyOne_;
+  }
+  if (name == QLatin1String("ColorCMD") || name == QLatin1String("LineStyleCMD")) {
+    return colourAndLineStyle_;
+  }
+  return true;
+}
+
+void AlterationBar::Clicked(const QString& name) {
+  if (!Acts(name) && !ActsWithoutSelection(name)) {
     return;
   }
   emit buttonClicked(name);

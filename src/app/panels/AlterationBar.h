@@ -32,6 +32,9 @@ class AlterationBar : public QFrame {
   // 5 text and font; 10 wall specs; 14 expand figure. Other types, or none,
   // hide `SpecialCMD`.
   void ShowSpecialFor(std::optional<int> commonType);
+  // Pictures have no line colour or style: for them `ColorCMD` and `LineStyleCMD`
+  // show gray and do nothing.
+  void SetColourAndLineStyleShown(bool shown);
   // Which moving routine the move button's help page describes.
   void SetNewMovingRoutine(bool useNew) { newMovingRoutine_ = useNew; }
 
@@ -60,11 +63,13 @@ class AlterationBar : public QFrame {
   void Refresh();
   void SetGlyph(QToolButton* button, const QString& glyph, bool gray);
   void Clicked(const QString& name);
+  bool Acts(const QString& name) const;
 
   std::vector<QToolButton*> buttons_;
   std::optional<Special> special_;
   bool hasSelection_ = false;
   bool exactlyOne_ = false;
+  bool colourAndLineStyle_ = true;
   bool newMovingRoutine_ = true;
 };
 

@@ -206,7 +206,7 @@ TEST(MainWindowMenus, PendingItemsStayDisabledAndNeedAPlan) {
   fixture.MakeForm();
   TMainForm& form = fixture.form();
   const QStringList pending = form.pendingItems();
-  EXPECT_GT(pending.size(), 40);
+  EXPECT_GT(pending.size(), 20);  // fewer as commands are built
   for (const QString& name : pending) {
     EXPECT_FALSE(form.action(name)->isEnabled()) << name.toStdString();
   }

@@ -177,6 +177,18 @@ TEST(AlterationBar, ClicksActOnlyWithASelectionExceptUndoAndUnselect) {
   // Properties need exactly one selected element.
   bar.SetSelectionState(true, false);
   EXPECT_FALSE(clickAll().contains(QStringLiteral("PropertiesCMD")));
+  // Pictures: colour and line style show gray and do nothing until another selection.
+  bar.SetSelectionState(true, true);
+  bar.SetColourAndLineStyleShown(false);
+  EXPECT_EQ(bar.glyphOf(QStringLiteral("ColorCMD")), "GRAYCOLOR");
+  EXPECT_EQ(bar.glyphOf(QStringLiteral("LineStyleCMD")), "GRAYSTYLES");
+  EXPECT_EQ(bar.glyphOf(QStringLiteral("MoveCMD")), "ALTERMOVE");
+  const QStringList acted = clickAll();
+  EXPECT_FALSE(acted.contains(QStringLiteral("ColorCMD")));
+  EXPECT_FALSE(acted.contains(QStringLiteral("LineStyleCMD")));
+  EXPECT_TRUE(acted.contains(QStringLiteral("MoveCMD")));
+  bar.SetColourAndLineStyleShown(true);
+  EXPECT_TRUE(clickAll().contains(QStringLiteral("ColorCMD")));
 }
 
 TEST(AlterationBar, RightPressAsksForTheHelpTopicInEitherState) {
