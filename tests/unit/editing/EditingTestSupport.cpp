@@ -24,7 +24,9 @@ TPlnRec TextElement(TPoint32 beg, int w, int h, int tenths) {
   TPlnRec rec = BlankRecord();
   rec.Task = dtText;
   rec.BegPt = beg;
-  rec.EndPt = {beg.X + w, beg.Y + h};
+  // Wrapping as a 32-bit field does: the record tests put texts at the ends of the range.
+  rec.EndPt = {static_cast<int32_t>(static_cast<uint32_t>(beg.X) + static_cast<uint32_t>(w)),
+               static_cast<int32_t>(static_cast<uint32_t>(beg.Y) + static_cast<uint32_t>(h))};
   rec.Text.Recfont.Size = 10;
   rec.Text.Recfont.Deg = tenths;
   rec.Text.txt.SetBytes("Kitchen");
@@ -34,8 +36,12 @@ TPlnRec TextElement(TPoint32 beg, int w, int h, int tenths) {
 
 TPlnRec PictureElement(TPoint32 beg, TPoint32 end, int turn, int scaleX, int scaleY) {
   TPlnRec rec = Element(dtImage, beg, end, {{turn, 0}, {scaleX, scaleY}});
-  WriteInt32At(rec, kPictureWidthOffset, std::abs(end.X - beg.X));
-  WriteInt32At(rec, kPictureHeightOffset, std::abs(end.Y - beg.Y));
+  // The stored size as a 32-bit field keeps it: wild corners wrap rather than overflow.
+  const auto size = [](int32_t from, int32_t to) {
+    return static_cast<int32_t>(static_cast<uint32_t>(std::llabs(static_cast<long long>(to) - from)));
+  };
+  WriteInt32At(rec, kPictureWidthOffset, size(beg.X, end.X));
+  WriteInt32At(rec, kPictureHeightOffset, size(beg.Y, end.Y));
   return rec;
 }
 
