@@ -2,10 +2,12 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "core/elements/FillSwatches.h"
@@ -43,6 +45,21 @@ class SwatchPane final : public QWidget {
   void paintEvent(QPaintEvent* /*event*/) override {
     QPainter painter(this);
     painter.drawImage(0, 0, picture_);
+  }
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::ToolTip) {
+      return QWidget::event(event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const auto swatch = FillSwatchAt(help->pos().x(), help->pos().y());
+    const std::string_view hint = swatch ? FillSwatchHint(*swatch) : std::string_view();
+    if (hint.empty()) {
+      QToolTip::hideText();
+      event->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), QString::fromUtf8(hint.data(), static_cast<qsizetype>(hint.size())), this);
+    }
+    return true;
   }
   void mouseMoveEvent(QMouseEvent* event) override {
     const QPoint p = event->position().toPoint();

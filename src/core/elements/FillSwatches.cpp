@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/render/FillBitmaps.h"
 #include "core/render/FillCodes.h"
 
 namespace plandera {
@@ -52,6 +53,10 @@ std::optional<TFillSwatch> FillSwatchAt(int x, int y) {
     }
   }
   return std::nullopt;
+}
+
+std::string_view FillSwatchHint(const TFillSwatch& swatch) {
+  return FillBitmapName(swatch.Code - kFirstBitmapFillCode + 1);
 }
 
 }  // namespace plandera

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace plandera {
@@ -32,5 +33,10 @@ const std::vector<TFillSwatch>& FillDialogSwatches();
 
 // The swatch under dialog pixel (x, y), if any.
 std::optional<TFillSwatch> FillSwatchAt(int x, int y);
+
+// The hint over a swatch: the pattern's name for the bitmap swatches, whose
+// small tiles are hard to tell apart; empty for the others, whose colour or
+// hatch speaks for itself.
+std::string_view FillSwatchHint(const TFillSwatch& swatch);
 
 }  // namespace plandera

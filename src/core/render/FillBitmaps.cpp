@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "FillPatternRows.h"
 #include "core/render/FillCodes.h"
 
 namespace plandera {
@@ -71,6 +72,13 @@ std::optional<BrushPattern> FillBitmap(int number) {
     return all;
   }();
   return bitmaps[static_cast<size_t>(number - 1)];
+}
+
+std::string_view FillBitmapName(int number) {
+  if (number < 1 || number > static_cast<int>(patterns::kFillPatternRows.size())) {
+    return {};
+  }
+  return patterns::kFillPatternRows[static_cast<size_t>(number - 1)].name;
 }
 
 }  // namespace plandera

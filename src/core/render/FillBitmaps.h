@@ -20,4 +20,8 @@ std::optional<BrushPattern> DecodeMonoBitmap(std::span<const unsigned char> byte
 // other numbers or a bitmap that does not decode.
 std::optional<BrushPattern> FillBitmap(int number);
 
+// What pattern bitmap `number` (1 … 39) shows, in words ("Herringbone"); empty
+// for other numbers.
+std::string_view FillBitmapName(int number);
+
 }  // namespace plandera

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 #include <set>
 #include <stdexcept>
 
@@ -84,6 +86,22 @@ TEST(FillDisplayForm, TheHandShowsOverSwatchesAndClosingChoosesNothing) {
   close->click();
   EXPECT_EQ(form.result(), QDialog::Rejected);
   EXPECT_FALSE(form.choice());
+}
+
+// Resting the pointer on a bitmap swatch names its pattern; a hatch gets no hint.
+TEST(FillDisplayForm, ABitmapSwatchIsHintedWithItsPatternName) {
+  TFillDisplayForm form(TFillDisplaySetup{});
+  form.show();
+  QWidget* pane = form.swatches();
+  // A hidden hint fades out after a while: the hatch is asked first.
+  const auto hintAt = [pane](const TFillSwatch& s) {
+    const QPoint at(s.X + 5, s.Y + 5);
+    QHelpEvent help(QEvent::ToolTip, at, pane->mapToGlobal(at));
+    QCoreApplication::sendEvent(pane, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  EXPECT_EQ(hintAt(SwatchOf(16)), QString());
+  EXPECT_EQ(hintAt(SwatchOf(kFirstBitmapFillCode + 3)), QStringLiteral("Herringbone"));
 }
 
 TEST(FillDisplayForm, ClickingTheDrawingColourChoosesCodeZeroInIt) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "core/elements/FillSwatches.h"
 #include "core/render/FillCodes.h"
@@ -48,6 +49,22 @@ TEST(FillSwatches, PointsFindTheSwatchOfTheirRowAndColumn) {
     const auto hit = FillSwatchAt(c.x, c.y);
     EXPECT_EQ(hit ? hit->Code : -1, c.code) << c.x << "," << c.y;
   }
+}
+
+// Only the bitmap swatches carry a hint, each naming its own pattern.
+TEST(FillSwatches, EachBitmapSwatchIsHintedWithItsOwnPatternName) {
+  std::set<std::string> names;
+  for (const TFillSwatch& s : FillDialogSwatches()) {
+    const std::string hint(FillSwatchHint(s));
+    if (s.Code >= kFirstBitmapFillCode) {
+      EXPECT_FALSE(hint.empty()) << "code " << s.Code;
+      EXPECT_TRUE(names.insert(hint).second) << hint << " twice";
+    } else {
+      EXPECT_EQ(hint, "") << "code " << s.Code;
+    }
+  }
+  EXPECT_EQ(names.size(), static_cast<size_t>(kFillBitmapCount));
+  EXPECT_EQ(FillSwatchHint({10, 280, kFirstBitmapFillCode}), "Brick, running bond");
 }
 
 }  // namespace
