@@ -10,6 +10,7 @@
 #include "app/dialogs/FillDisplayForm.h"
 #include "core/elements/FillSwatches.h"
 #include "core/render/FillCodes.h"
+#include "qt/render/GoldenImage.h"
 
 namespace plandera {
 namespace {
@@ -59,6 +60,12 @@ TEST(FillDisplayForm, SwatchesShowTheirFillsAndBitmapsInTheDrawingColour) {
     EXPECT_EQ(Inside(image, SwatchOf(c.code)), c.colours) << "code " << c.code;
     EXPECT_EQ(image.pixel(SwatchOf(c.code).X, SwatchOf(c.code).Y) & 0xFFFFFF, 0u) << "outline of " << c.code;
   }
+}
+
+// The whole pane as the user sees it: every swatch in its place, the bitmaps in
+// the drawing colour.
+TEST(FillDisplayForm, TheSwatchPaneMatchesItsReferencePicture) {
+  EXPECT_EQ(test::CompareWithGolden(PaintFillSwatches(0x0000C0), "fills", "fill-dialog-swatches.png"), "");
 }
 
 TEST(FillDisplayForm, TheHandShowsOverSwatchesAndClosingChoosesNothing) {
