@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include "app/widgets/ColorButton.h"
+#include "app/widgets/PlainTextMemo.h"
 #include "core/elements/TextCase.h"
 #include "core/elements/TextElement.h"
 #include "core/model/Windows1252.h"
@@ -95,7 +96,7 @@ TTextForm::TTextForm(TTextFormSetup setup, QWidget* parent)
   outer->addWidget(body_);
   auto* layout = new QVBoxLayout(body_);
   layout->setContentsMargins(0, 0, 0, 0);
-  memo_ = new QPlainTextEdit(body_);
+  memo_ = new TPlainTextMemo(body_);
   memo_->setObjectName(QStringLiteral("Memo1"));
   BuildTools();
   layout->addWidget(memo_, 1);
@@ -379,7 +380,7 @@ void TTextForm::OkClick() {
 TTextListForm::TTextListForm(const std::vector<std::string>& lines, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral(" Edit Pre-defined Text List"));
   auto* layout = new QVBoxLayout(this);
-  memo_ = new QPlainTextEdit(this);
+  memo_ = new TPlainTextMemo(this);
   memo_->setObjectName(QStringLiteral("Memo1"));
   QStringList text;
   for (const std::string& line : lines) {

@@ -4,10 +4,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -91,6 +93,22 @@ TEST_F(TextDialogs, InsertsWithoutAFileOrAnAreaAreOff) {
   EXPECT_FALSE(Child(form, "FilePathCMD")->isEnabled());
   EXPECT_FALSE(Child(form, "LastAreaCMD")->isEnabled());
   EXPECT_FALSE(form.fontChanged());
+}
+
+// An empty clipboard (nothing copied yet in this session) used to end the program on Paste.
+TEST_F(TextDialogs, PastingAnEmptyClipboardKeepsTheTextAndTheProgram) {
+  TTextForm form(FormSetup(folders.dataRoot, prompter));
+  form.memo()->setPlainText(QStringLiteral("BEDROOM"));
+  QGuiApplication::clipboard()->setMimeData(new QMimeData);
+  Child(form, "PasteCMD")->click();
+  QTest::keyClick(form.memo(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(form.memo()->toPlainText(), QStringLiteral("BEDROOM"));
+
+  QGuiApplication::clipboard()->setText(QStringLiteral(" 2"));
+  form.memo()->moveCursor(QTextCursor::End);
+  Child(form, "PasteCMD")->click();
+  EXPECT_EQ(form.memo()->toPlainText(), QStringLiteral("BEDROOM 2"));
+  QGuiApplication::clipboard()->clear();
 }
 
 TEST_F(TextDialogs, ThePredefinedListStartsWithItsDefaultsIsSavedAndReadAgain) {
