@@ -519,7 +519,10 @@ void TPrtDisplayForm::DrawPreview() {
       SilentPrompter quiet;
       PrintPage(input_.Plan, surface, input_.Subject, job, input_.Render, quiet);
     }
-    painter.drawImage(ToQRect(layout.Paper), paper);
+    // Averaged down, not sampled: sampling every third pixel or so dropped whole thin lines.
+    const QRect target = ToQRect(layout.Paper);
+    painter.drawImage(target.topLeft(),
+                      paper.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   } else {
     painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
     painter.drawRect(ToQRect(layout.Plan));

@@ -116,6 +116,40 @@ TEST(PrtDisplayForm, OpensFilledWithEveryControl) {
   EXPECT_EQ(form->preview().pixel(175, 60) & 0xFFFFFF, 0xFFFFFFu);
 }
 
+// The small preview shows every line of the plan: twelve thin vertical lines a
+// foot apart make twelve dark runs across the preview's middle row. Sampled
+// down instead of averaged, about two in three of them vanished.
+TEST(PrtDisplayForm, ThePreviewKeepsEveryThinLine) {
+  PrintFormFixture f;
+  f.plan.FreeAll();
+  constexpr int kLines = 12;
+  for (int i = 0; i < kLines; ++i) {
+    f.plan.Append(std::make_unique<TRecObj>(LineRec(100 + i * kFoot, 100, 100 + i * kFoot, 100 + 20 * kFoot)));
+  }
+  auto form = f.Open();
+  const QImage preview = form->preview();
+  int top = preview.height();
+  int bottom = 0;
+  for (int y = 0; y < preview.height(); ++y) {
+    for (int x = 0; x < preview.width(); ++x) {
+      if (qGray(preview.pixel(x, y)) < 200) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+  }
+  ASSERT_LT(top, bottom);
+  const int middle = (top + bottom) / 2;
+  int runs = 0;
+  bool inRun = false;
+  for (int x = 0; x < preview.width(); ++x) {
+    const bool dark = qGray(preview.pixel(x, middle)) < 200;
+    runs += dark && !inRun ? 1 : 0;
+    inRun = dark;
+  }
+  EXPECT_EQ(runs, kLines);
+}
+
 TEST(PrtDisplayForm, LandscapeQuarterInchAndPrintToPdf) {
   PrintFormFixture f;
   auto form = f.Open();
