@@ -128,11 +128,18 @@ TEST(PrtDisplayForm, ThePreviewKeepsEveryThinLine) {
   }
   auto form = f.Open();
   const QImage preview = form->preview();
+  // Black ink averaged with white paper: a grey, but neither the light grey margin
+  // rectangle nor the blue around the paper.
+  const auto dark = [&preview](int x, int y) {
+    const QRgb p = preview.pixel(x, y);
+    const bool grey = qRed(p) == qGreen(p) && qGreen(p) == qBlue(p);
+    return grey && qGray(p) < 192;
+  };
   int top = preview.height();
   int bottom = 0;
   for (int y = 0; y < preview.height(); ++y) {
     for (int x = 0; x < preview.width(); ++x) {
-      if (qGray(preview.pixel(x, y)) < 200) {
+      if (dark(x, y)) {
         top = std::min(top, y);
         bottom = std::max(bottom, y);
       }
@@ -143,9 +150,9 @@ TEST(PrtDisplayForm, ThePreviewKeepsEveryThinLine) {
   int runs = 0;
   bool inRun = false;
   for (int x = 0; x < preview.width(); ++x) {
-    const bool dark = qGray(preview.pixel(x, middle)) < 200;
-    runs += dark && !inRun ? 1 : 0;
-    inRun = dark;
+    const bool ink = dark(x, middle);
+    runs += ink && !inRun ? 1 : 0;
+    inRun = ink;
   }
   EXPECT_EQ(runs, kLines);
 }
