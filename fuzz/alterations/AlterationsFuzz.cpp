@@ -43,12 +43,13 @@ bool Same(const TPlnRec& a, const TPlnRec& b) {
   return std::memcmp(&a, &b, sizeof(TPlnRec)) == 0;
 }
 
-// Every record alteration either refuses and leaves the record alone, or stays in range.
+// Every record alteration either refuses and leaves the record alone, or, when it changed the
+// record, leaves it in range (a type the alteration does not touch may stay as it came).
 template <class Op>
 void CheckRecordOp(const TPlnRec& original, Op op, const char* what) {
   TPlnRec rec = original;
   if (op(rec)) {
-    plandera::fuzz::CheckThat(RecordWithinPlanRange(rec), what);
+    plandera::fuzz::CheckThat(Same(rec, original) || RecordWithinPlanRange(rec), what);
   } else {
     plandera::fuzz::CheckThat(Same(rec, original), what);
   }
