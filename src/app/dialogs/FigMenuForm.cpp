@@ -123,6 +123,7 @@ TFigMenuForm::TFigMenuForm(TFigMenuSetup setup, QWidget* parent)
       white->setAutoFillBackground(true);
       white->setStyleSheet(QStringLiteral("background: white;"));
       auto* whiteLayout = new QVBoxLayout(white);
+      whiteLayout->setContentsMargins(2, 2, 2, 2);  // "Lock Menu" fits the narrow column
       lock_ = new QCheckBox(QStringLiteral("Lock Menu"));
       lock_->setObjectName(QStringLiteral("cbUpdateRecentFigures"));
       whiteLayout->addWidget(lock_);
