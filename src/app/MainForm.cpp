@@ -72,6 +72,7 @@ TMainForm::TMainForm(Prompter& prompter, AppFolders folders, QWidget* parent)
     s.settings.General.LastPlanName = (s.folders.DataFolder() / "Startup.Pln").string();
   }
   BuildLayout();
+  InstallFigureTool();  // before the tool bar, whose figure button needs the tool
   BuildMenus();
   BuildToolBars();
   BuildStatusBar();
@@ -532,6 +533,14 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (AlterationKey(*event)) {
+    return;
+  }
+  // "F" starts the figure tool as its button does.
+  if (event->key() == Qt::Key_F && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+      state_->planLoaded()) {
+    if (QAction* figures = action(QStringLiteral("FigsCMD")); figures != nullptr && figures->isEnabled()) {
+      figures->trigger();
+    }
     return;
   }
   if (event->key() == Qt::Key_F12 && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "app/mainwindow/AppState.h"
+#include "core/figures/ExpandFigures.h"
 #include "core/plans/OpenPlanCommands.h"
 #include "core/plans/PlanWindow.h"
 #include "core/tools/ToolSeams.h"
@@ -72,6 +73,12 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   std::function<bool(const QString& path)> openDocument;
   // The colour selection of the drawing-colour button (-1: nothing chosen); replaceable by tests.
   std::function<int()> chooseColour;
+  // Pre-drawn figures: the libraries loaded once ("Loading Figures..."; false when none could be
+  // loaded), and what expanding figures works on (the selection released through the window).
+  // The figure dialog of the figure tool is replaceable by tests (true: a figure was picked).
+  bool LoadFiguresIfNeeded();
+  TFigureExpansion FigureExpansion();
+  std::function<bool(TFigMenuForm& form)> runFigureDialog;
 
   // Start-up loading: the plan named on the command line (the file arguments joined, when
   // they contain ".PLN"), else the "Load on Startup" choice (the start-up dialog when 3).
@@ -308,6 +315,9 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   std::optional<int> RunFillDialog();
   // The patterns dialog of the pattern tools: the tool (rectangle or polygon), or nothing when cancelled.
   std::optional<int> RunPatternsDialog();
+  // The figure dialog of the figure tool: tool 14, or nothing when it was closed.
+  std::optional<int> RunFiguresDialog();
+  void InstallFigureTool();
   // The global wall settings dialog, on its framing page when asked.
   void RunGlobalWallSettings(bool framingPage, QWidget* parent);
 
@@ -326,7 +336,7 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   AlterResult ChangeFillCMD();
   AlterResult ChangeScaledPatternCMD();
   AlterResult AlterTextCMD();
-  bool ExpandSelectedFigures(bool confirm, bool selectNew);
+  bool ExpandFiguresCMD(bool confirm, bool selectNew);
   void ShowViewAlterElement(int index);
   void CloseViewAlter();
   class ViewAlterKeys;

@@ -29,6 +29,7 @@
 #include "core/editing/SelectionQueries.h"
 #include "core/elements/AlterText.h"
 #include "core/elements/ChangeFill.h"
+#include "core/figures/ExpandFigures.h"
 #include "core/model/ElementTypes.h"
 #include "core/model/Windows1252.h"
 #include "core/plans/CopyPaste.h"
@@ -259,7 +260,7 @@ AlterResult TMainForm::FlipSelectionCMD(bool vertical) {
     }
   }
   if (expand) {
-    ExpandSelectedFigures(false, true);
+    ExpandFiguresCMD(false, true);
   }
   RecordMirrorContext mirror;
   mirror.unitsPerInch = s.units.unitsPerInch();
@@ -309,7 +310,7 @@ AlterResult TMainForm::SpecialSelectionCMD() {
     case dtText: return AlterTextCMD();
     case dtWall: return ChangeWallSpecsClick() ? AlterResult::Changed : AlterResult::Unchanged;
     case dtUndefined:
-      return ExpandSelectedFigures(true, s.selection.Count() == 1) ? AlterResult::Changed
+      return ExpandFiguresCMD(true, s.selection.Count() == 1) ? AlterResult::Changed
                                                                    : AlterResult::Unchanged;
     default: return AlterResult::Unchanged;
   }
@@ -393,12 +394,14 @@ AlterResult TMainForm::AlterTextCMD() {
   return AlterResult::Changed;
 }
 
-// Expanding needs the figure libraries' expansion, which the figure tool provides; until it is
-// in the program every figure counts as missing from the libraries and stays a figure.
-bool TMainForm::ExpandSelectedFigures(bool confirm, bool selectNew) {
-  (void)confirm;
-  (void)selectNew;
-  return false;
+// Figures missing from the libraries are not expanded and stay figures.
+bool TMainForm::ExpandFiguresCMD(bool confirm, bool selectNew) {
+  LoadFiguresIfNeeded();
+  if (!ExpandSelectedFigures(FigureExpansion(), confirm, selectNew)) {
+    return false;
+  }
+  state_->snapshot.AlteredSinceSnapshot = true;
+  return true;
 }
 
 void TMainForm::StackClick(TStackOrder order) {

@@ -6,6 +6,9 @@
 #include "core/elements/Dimension.h"
 #include "core/elements/PlainBuilders.h"
 #include "core/elements/WallDrawing.h"
+#include "core/figures/DrawFigure.h"
+#include "core/figures/FigureBuilder.h"
+#include "core/figures/FigureExtent.h"
 #include "core/model/ElementTypes.h"
 
 namespace plandera {
@@ -115,7 +118,9 @@ AppState::AppState(Prompter& prompterIn, AppFolders foldersIn)
   newText = std::make_shared<TNewText>();
   builders.Register(dtText, std::make_shared<TTextBuilder>(newText));
   builders.Register(kQuickTextTool, std::make_shared<TTextBuilder>(newText));
-  render.Drawers = &PlanElementDrawers();
+  builders.Register(dtUndefined, std::make_shared<TFigureBuilder>(currentFigure));
+  render.Drawers = &PlanAndFigureDrawers();
+  render.Figures = &figures;
   render.TextMetrics = &textMetrics;
   files.SetPathInUse([this](const std::filesystem::path& path) {
     return plans.UsedByOtherPlan(path.string(), plans.CurrentIndex());
@@ -131,7 +136,9 @@ AppState::AppState(Prompter& prompterIn, AppFolders foldersIn)
   selecting.render = &render;
   selecting.view = [this] {
     SyncRender();
-    return HitViewFor(render, &boxTextMeasure);
+    THitView hitView = HitViewFor(render, &boxTextMeasure);
+    hitView.extent = WithFigureBoxes(hitView.extent);
+    return hitView;
   };
   selecting.metricMode = [this] { return units.MetricMode; };
   selecting.selectionMode = [this] { return settings.General.SelectionMode; };
@@ -153,8 +160,17 @@ TDimRec DimRecOf(const DimensionSettings& dimensions) {
   return dim;
 }
 
+ExtentContext AppState::WithFigureBoxes(ExtentContext context) const {
+  if (figures.Count() > 0) {
+    context.figureBox = FigureBoxes(figures, context);
+  }
+  return context;
+}
+
 void AppState::SyncRender() {
   render.Zoom = std::max(view.Zoom, 1);
+  render.RequestedZoom = std::max(view.RequestedZoom, 1);
+  render.ScaleFiguresToMetric = settings.General.ScaleFiguresToMetric;
   render.ViewOrigin = view.Origin;
   render.Mode = units.mode();
   render.Selection = &selection;

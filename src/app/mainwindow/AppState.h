@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "app/dialogs/FigMenuForm.h"
 #include "app/mainwindow/AppFolders.h"
 #include "app/mainwindow/RecentFiles.h"
 #include "core/editing/Selector.h"
+#include "core/elements/ExtentContext.h"
 #include "core/elements/DoorBuilder.h"
 #include "core/elements/ElementBuilder.h"
 #include "core/elements/FilledPolygon.h"
@@ -15,6 +17,9 @@
 #include "core/elements/TextBuilder.h"
 #include "core/elements/WallBuilder.h"
 #include "core/elements/WindowBuilder.h"
+#include "core/figures/CurrentFigure.h"
+#include "core/figures/MasterFigList.h"
+#include "core/figures/RecentFigs.h"
 #include "core/files/PlanFileCommands.h"
 #include "core/model/CopyList.h"
 #include "core/model/SelectedNumList.h"
@@ -88,6 +93,12 @@ struct AppState {
   THairObj hairs;
   TSnapGrid snap{settings.SnapGrid, units, view};  // the engine's snap hook
   TElementPointFinder pointFinder;                 // "." and the element-point mark
+  // Pre-drawn figures: the loaded libraries, the figure the tool places next, the recently used
+  // figures and what the figure dialog remembers between openings.
+  TMasterFigList figures;
+  std::shared_ptr<TCurrentFigure> currentFigure = std::make_shared<TCurrentFigure>();
+  TRecentFigs recentFigs{folders.dataRoot / "RecentFigs.lst"};
+  TFigMenuMemory figureMenu;
 
   // Display state of the main window.
   int lineStyle = 0;
@@ -97,6 +108,8 @@ struct AppState {
 
   bool planLoaded() const { return !plans.IsEmptyState(); }
   std::filesystem::path RecentFilesPath() const { return folders.dataRoot / RecentFiles::kFileName; }
+  // An extent context's figure boxes from the loaded libraries.
+  ExtentContext WithFigureBoxes(ExtentContext context) const;
   // The renderer's context in step with the view, the mode and the selection.
   void SyncRender();
   // The engine works on the current plan, or on none in the empty state.

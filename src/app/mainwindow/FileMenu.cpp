@@ -186,6 +186,7 @@ std::optional<uint8_t> TMainForm::LoadPlanFile(TRecs& plan, const std::string& p
   ExtentContext extents;
   extents.zoom = s.view.Zoom;
   extents.unitsPerInch = s.units.unitsPerInch();
+  extents = s.WithFigureBoxes(extents);
   bool loaded = false;
   try {
     loaded = s.files.OpenPlan(plan, path, s.units, extents);

@@ -18,7 +18,7 @@ ExtentContext PrintExtents(const AppState& s) {
   ExtentContext context;
   context.unitsPerInch = s.units.unitsPerInch();
   context.printing = true;
-  return context;
+  return s.WithFigureBoxes(context);
 }
 
 // The snapshot's page: the picture fitted inside navy borders at the top and bottom.
@@ -107,6 +107,7 @@ void TMainForm::PrintSnapshotofThisScreen1Click() {
   ExtentContext context;
   context.zoom = std::max(s.view.Zoom, 1);
   context.unitsPerInch = s.units.unitsPerInch();
+  context = s.WithFigureBoxes(context);
   const TExtent extent = PlanElementsExtent(plan, context);
   if (plan.Count() == 0 || extent.untouched()) {
     s.prompter.Tell("No elements", "no drawing elements to print");

@@ -61,6 +61,7 @@ void TMainForm::PurgeClick(bool emptyHideElements) {
   ExtentContext context;
   context.zoom = 1;
   context.unitsPerInch = s.units.unitsPerInch();
+  context = s.WithFigureBoxes(context);
   PurgeWindow host(*this);
   TRecs& plan = s.plans.Current();
   if (emptyHideElements) {

@@ -33,6 +33,9 @@ bool TMainForm::RunStartupLoading(const QString& planArgument) {
     EnsureSamplePlan(s.folders.DataFolder() / "Startup.Pln", s.prompter);
     EnsureSampleClip(s.folders.DataFolder() / "Sample.clp");
   }
+  if (s.settings.General.LoadFiguresOnStartup) {
+    LoadFiguresIfNeeded();
+  }
   const QString named = CommandLinePlan(planArgument);
   if (!named.isEmpty() && QFileInfo::exists(named)) {
     OpenPath(QFileInfo(named).absoluteFilePath().toStdString());

@@ -25,6 +25,9 @@ std::optional<int> TMainForm::RunToolDialog(TToolButton button) {
   if (button == TToolButton::FramingCMD) {
     return RunPatternsDialog();
   }
+  if (button == TToolButton::FigsCMD) {
+    return RunFiguresDialog();
+  }
   return std::nullopt;
 }
 

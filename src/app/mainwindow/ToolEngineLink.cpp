@@ -6,6 +6,7 @@
 #include "core/measure/MetesBoundsTool.h"
 #include "core/tools/CurveTools.h"
 #include "core/tools/DoorTool.h"
+#include "core/tools/FigureTool.h"
 #include "core/tools/QuickTextTool.h"
 #include "core/tools/SelectionTools.h"
 #include "core/tools/StandardTools.h"
@@ -145,6 +146,9 @@ bool EngineHasToolOfButton(const TToolEngine& engine, int button) {
   if (info.button == TToolButton::FillCMD) {
     return engine.Handler(kToolFilledPolygon) != nullptr;  // the fill-pattern dialog starts it
   }
+  if (info.button == TToolButton::FigsCMD) {
+    return engine.Handler(kToolFigure) != nullptr;  // the figure dialog starts it
+  }
   if (info.button == TToolButton::FramingCMD) {  // the patterns dialog picks one of the two
     return engine.Handler(kToolPatterns) != nullptr && engine.Handler(kToolScaledFillPoly) != nullptr;
   }
@@ -198,5 +202,21 @@ void RegisterEngineSelectionTools(TToolEngine& engine, TSelector& selector) {
 void EngineEndSelection(TToolEngine& engine, TSelector& selector) { EndSelection(engine, selector); }
 
 void SelectGroupToolMode(TToolEngine& engine) { engine.SetTool(kToolSelGroup); }
+
+void RegisterEngineFigureTool(TToolEngine& engine, std::shared_ptr<TCurrentFigure> current,
+                              const TFigureToolSeams& seams) {
+  engine.RegisterTool(kToolFigure, std::make_shared<TFigureTool>(std::move(current), seams));
+}
+
+bool EngineResizeFigure(TToolEngine& engine, double factor) {
+  auto* tool = engine.tool() == kToolFigure ? dynamic_cast<TFigureTool*>(engine.Handler(kToolFigure)) : nullptr;
+  if (tool == nullptr) {
+    return false;
+  }
+  tool->Resize(engine, factor);
+  return true;
+}
+
+bool FigureToolActive(const TToolEngine& engine) { return engine.tool() == kToolFigure; }
 
 }  // namespace plandera

@@ -13,6 +13,8 @@
 namespace plandera {
 
 struct DrawingUnits;
+struct TCurrentFigure;
+struct TFigureToolSeams;
 class Prompter;
 class TElementBuilders;
 class TNewWalls;
@@ -111,6 +113,14 @@ void RegisterEngineSelectionTools(TToolEngine& engine, TSelector& selector);
 void EngineEndSelection(TToolEngine& engine, TSelector& selector);
 // The group tool current with its button down, as the commands that select many elements leave it.
 void SelectGroupToolMode(TToolEngine& engine);
+// The figure tool (14), placing the current figure, with the window's seams.
+void RegisterEngineFigureTool(TToolEngine& engine, std::shared_ptr<TCurrentFigure> current,
+                              const TFigureToolSeams& seams);
+// "+" or "=" (1.1) and "-" or "_" (0.9) while the figure tool is current: the figure grows or
+// shrinks; false (nothing done) with another tool.
+bool EngineResizeFigure(TToolEngine& engine, double factor);
+// Whether the figure tool is current.
+bool FigureToolActive(const TToolEngine& engine);
 // Whether the engine has the tool a button selects (its Part may not be built yet).
 bool EngineHasToolOfButton(const TToolEngine& engine, int button);
 

@@ -31,7 +31,7 @@ ExtentContext ExtentsOf(const AppState& s) {
   ExtentContext context;
   context.zoom = std::max(s.view.Zoom, 1);
   context.unitsPerInch = s.units.unitsPerInch();
-  return context;
+  return s.WithFigureBoxes(context);
 }
 
 PlanExtent ToPlanExtent(const TExtent& extent) {

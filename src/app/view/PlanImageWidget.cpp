@@ -1,5 +1,6 @@
 #include "app/view/PlanImageWidget.h"
 
+#include "core/tools/FigureTool.h"
 #include "core/tools/QuickTextTool.h"
 
 #include <QCursor>
@@ -158,6 +159,10 @@ void PlanImageWidget::keyPressEvent(QKeyEvent* event) {
     Refresh();
     return;
   }
+  if (FigureSizeKey(*event)) {
+    Refresh();
+    return;
+  }
   const TShiftState state = ShiftStateOf(event->modifiers(), QGuiApplication::mouseButtons());
   switch (event->key()) {
     case Qt::Key_Escape:
@@ -179,6 +184,25 @@ void PlanImageWidget::keyPressEvent(QKeyEvent* event) {
     default:
       PlanImageView::keyPressEvent(event);
   }
+}
+
+bool PlanImageWidget::FigureSizeKey(const QKeyEvent& event) {
+  auto* figure = engine_->tool() == kToolFigure ? dynamic_cast<TFigureTool*>(engine_->Handler(kToolFigure)) : nullptr;
+  if (figure == nullptr) {
+    return false;
+  }
+  const auto ResizeFigure = [&](double factor) {
+    figure->Resize(*engine_, factor);
+    return true;
+  };
+  const QString text = event.text();
+  if (text == QStringLiteral("+") || text == QStringLiteral("=")) {
+    return ResizeFigure(1.1);
+  }
+  if (text == QStringLiteral("-") || text == QStringLiteral("_")) {
+    return ResizeFigure(0.9);
+  }
+  return false;
 }
 
 bool PlanImageWidget::QuickTextKey(const QKeyEvent& event) {

@@ -88,6 +88,8 @@ class PlanImageWidget : public PlanImageView, public TPointerWarp {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   // Keys and characters of the quick text being typed; false when the key is not for it.
+  // "+" or "=" and "-" or "_" grow and shrink the figure being placed.
+  bool FigureSizeKey(const QKeyEvent& event);
   bool QuickTextKey(const QKeyEvent& event);
   void leaveEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;

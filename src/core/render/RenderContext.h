@@ -14,6 +14,7 @@
 namespace plandera {
 
 class TElementDrawers;
+class TMasterFigList;
 class TSelectedNumList;
 class TSurface;
 class TextMeasure;
@@ -98,6 +99,13 @@ struct TRenderContext {
   const TSelectedNumList* Selection = nullptr;  // drawn highlighted last
   std::optional<SurfacePen> DrawingPen;         // the main window's drawing pen, given back at the end
   TRenderHooks Hooks;
+
+  // Pre-drawn figures: the loaded libraries (nullptr: figures draw nothing), the requested zoom
+  // symbols keep their screen size by (0: the working zoom) and [GENERAL PREFERENCES] "Scale
+  // Figures to Metric".
+  const TMasterFigList* Figures = nullptr;
+  int RequestedZoom = 0;
+  bool ScaleFiguresToMetric = false;
 
   // The per-type drawing; nullptr draws with the built-in types only.
   const TElementDrawers* Drawers = nullptr;

@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "GoldenImage.h"
 #include "core/elements/WallDrawing.h"
+#include "core/figures/DrawFigure.h"
 #include "core/figures/FigLibraryReader.h"
+#include "core/figures/LoadFigures.h"
 #include "core/model/Recs.h"
 #include "core/render/DrawPlan.h"
 #include "qt/surface/QPainterSurface.h"
 #include "support/ScriptedPrompter.h"
+#include "support/TempDir.h"
 
 namespace plandera {
 namespace {
@@ -72,6 +77,27 @@ QImage DrawGrid(const TFigLibrary& library, int zoom) {
   return image;
 }
 
+// The same grid drawn as figures are: DrawFigure at each cell's centre, in black, unturned, at
+// the stored size (the plan's redraw of the grid above clears the cell lines away, so none here).
+QImage DrawGridAsFigures(const TMasterFigList& figures, int key, int zoom) {
+  QImage image(kColumns * kCell, kRows * kCell, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainterSurface surface(image);
+  TRenderContext ctx;
+  ctx.Zoom = zoom;
+  ctx.RequestedZoom = 32;  // symbols at their stored size
+  ctx.Figures = &figures;
+  ctx.Drawers = &PlanAndFigureDrawers();
+  for (int i = 0; i < kFiguresPerLibrary; ++i) {
+    TFigureDrawing figure;
+    figure.Key = key;
+    figure.Index = i;
+    figure.Point = PixelPoint{(i % kColumns) * kCell + kCell / 2, (i / kColumns) * kCell + kCell / 2};
+    DrawFigure(surface, ctx, figure);
+  }
+  return image;
+}
+
 TEST(GoldenFigureGrid, FurnitureElectricalAndMiscellaneousSymbols) {
   const Grid grids[] = {
       {"Furniture.fg", 1, 24, "figures-furniture.png"},
@@ -90,6 +116,46 @@ TEST(GoldenFigureGrid, FurnitureElectricalAndMiscellaneousSymbols) {
       EXPECT_GT(test::CountColour(cell, kBlack), 20) << grid.file << " figure " << i;
     }
     EXPECT_EQ(test::CompareWithRenderGolden(image, grid.golden), "") << grid.golden;
+  }
+}
+
+TEST(GoldenFigureGrid, DrawFigureDrawsEveryShippedLibraryAsItsRecordsAre) {
+  test::TempDir user;
+  test::ScriptedPrompter prompter;
+  TMasterFigList figures;
+  ASSERT_TRUE(LoadFigureLibraries(figures, {user.path(), PLANDERA_FIGURES_DIR}, prompter));
+  EXPECT_TRUE(prompter.shown().empty());
+  const Grid grids[] = {
+      {"Furniture.fg", 1, 24, "figures-furniture.png"},
+      {"Electrical.fg", 10, 5, "figures-electrical.png"},
+      {"MiscSymbols.fg", 16, 8, "figures-misc-symbols.png"},
+  };
+  for (const Grid& grid : grids) {
+    EXPECT_EQ(test::CompareWithRenderGolden(DrawGridAsFigures(figures, grid.key, grid.zoom), grid.golden), "")
+        << grid.golden;
+  }
+  // Every library: each figure leaves ink in its own cell. PLANDERA_FIGURE_GRIDS names a folder to
+  // keep the pictures in for looking at them.
+  const char* keep = std::getenv("PLANDERA_FIGURE_GRIDS");
+  for (int position = 0; position < figures.Count(); ++position) {
+    const TFigLibrary& library = figures.Library(position);
+    // A zoom at which the library's largest figure fits its cell.
+    int32_t largest = 1;
+    for (const TFig& fig : library.Figs) {
+      largest = std::max({largest, fig.Width, fig.Height});
+    }
+    const int zoom = std::max(4, static_cast<int>((largest + kCell - 21) / (kCell - 20)));
+    const QImage image = DrawGridAsFigures(figures, library.Key, zoom);
+    for (int i = 0; i < kFiguresPerLibrary; ++i) {
+      if (library.Figs[static_cast<size_t>(i)].Records.empty()) {
+        continue;
+      }
+      const QImage cell = image.copy((i % kColumns) * kCell + 1, (i / kColumns) * kCell + 1, kCell - 2, kCell - 2);
+      EXPECT_GT(test::CountColour(cell, kBlack), 5) << library.Name << " figure " << i;
+    }
+    if (keep != nullptr) {
+      image.save(QString::fromLocal8Bit(keep) + QStringLiteral("/library-%1.png").arg(library.Key));
+    }
   }
 }
 
