@@ -286,17 +286,17 @@ void TMainForm::ShowImageMenu(QPoint at) {
       ->setEnabled(s.view.Magnify.Magnified);
   QMenu* alter = menu.addMenu(Utf8(selected.AlterCaption));
   alter->menuAction()->setObjectName(QStringLiteral("AlterSelectedElements1"));
-  // The alterations come later; copying goes through the copy buffer already.
+  // Moving and resizing are tools of their own: their items stay disabled until they are wired.
   const std::pair<const char*, std::function<void()>> alterItems[] = {
-      {"&Delete", {}},
+      {"&Delete", [this] { AlterTagClick(kTagDelete, true); }},
       {"&Move", {}},
-      {"&Rotate", {}},
+      {"&Rotate", [this] { AlterTagClick(kTagRotate, true); }},
       {"Re-&Size", {}},
       {"Make a &Copy", [this] { MakeaCopyofSelectedElements1Click(); }},
-      {"Flip &Horizontally", {}},
-      {"Flip &Vertically", {}},
-      {"Change &Color", {}},
-      {"Change &Line Style", {}},
+      {"Flip &Horizontally", [this] { AlterTagClick(kTagFlipHorizontally, true); }},
+      {"Flip &Vertically", [this] { AlterTagClick(kTagFlipVertically, true); }},
+      {"Change &Color", [this] { AlterTagClick(kTagColour, true); }},
+      {"Change &Line Style", [this] { AlterTagClick(kTagLineStyle, true); }},
       {"Copy to the Copy &Buffer", [this] { CopyToBufferCMDClick(); }}};
   for (const auto& [caption, handler] : alterItems) {
     QAction* item = alter->addAction(QString::fromLatin1(caption));
@@ -530,6 +530,9 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Period && !(event->modifiers() & Qt::KeypadModifier)) {
     const QPoint at = image_->mapFromGlobal(QCursor::pos());
     SnapToElementPointClick({at.x(), at.y()});
+    return;
+  }
+  if (AlterationKey(*event)) {
     return;
   }
   // "F" starts the figure tool as its button does.

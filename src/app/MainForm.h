@@ -18,6 +18,7 @@
 #include "core/view/DrawingArea.h"
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QToolBar;
@@ -39,6 +40,8 @@ class PosixCommandRunner;
 class TLayerForm;
 class TMsgForm;
 class TPlotMetesBoundsForm;
+class TViewAlterForm;
+enum class AlterResult;
 class PlanImageWidget;
 class RulerWidget;
 class ScrollNavPanel;
@@ -115,8 +118,31 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void SaveSelectedtoClipFile1Click();
   void LoadClipFile1Click();
   void DeleteClipFile1Click();
-  // A button of the alteration bar; "UndoChanges" is Undo all Alterations.
+  // A button of the alteration bar by its name: AlterTagClick with the button's tag.
   void AlterButtonsClick(const QString& name);
+  // The alterations of the selection by the alteration bar's tags (menus pass fromMenu: rotate,
+  // colour and line style then let go of the selection), stacking, "Set Drawing Color to the
+  // Line Color of This Element" and "&View / Alter" (AlterCommands.cpp, ViewAlterCommands.cpp).
+  static constexpr int kTagDelete = 200;
+  static constexpr int kTagUndoAlterations = 201;
+  static constexpr int kTagRelease = 202;
+  static constexpr int kTagRotate = 203;
+  static constexpr int kTagMove = 204;
+  static constexpr int kTagFlipHorizontally = 205;
+  static constexpr int kTagFlipVertically = 206;
+  static constexpr int kTagResize = 207;
+  static constexpr int kTagColour = 208;
+  static constexpr int kTagLineStyle = 209;
+  static constexpr int kTagSpecial = 210;
+  static constexpr int kTagProperties = 211;
+  static constexpr int kTagMakeCopy = 1000;
+  enum class TStackOrder { ToFront, ToBack, Forward, Backward };
+  void AlterTagClick(int tag, bool fromMenu);
+  void StackClick(TStackOrder order);
+  void SetDrawingColorToElementClick();
+  void ViewPurge1Click();
+  bool viewAlterShown() const;
+  TViewAlterForm* viewAlterForm() const { return viewAlter_; }
   void RedrawClick();
   void ShowHiddenFileItems();
   void ToggleBlackAndWhite(bool fullColorItem);
@@ -171,7 +197,7 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void WallAlterClick();
   // Commands on the selection, for the selection menu: Change Wall Specs, and Convert This
   // Line to a Wall (rectangle false) or This Rectangle to a Rectangle of Walls (true).
-  void ChangeWallSpecsClick();
+  bool ChangeWallSpecsClick();  // whether the walls changed
   void ConvertToWallsClick(bool rectangle);
   // "&Draw a Dimension between two parallel Walls": the checks, the floating window, tool 38.
   void DimBetweenWallsClick();
@@ -294,6 +320,29 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void InstallFigureTool();
   // The global wall settings dialog, on its framing page when asked.
   void RunGlobalWallSettings(bool framingPage, QWidget* parent);
+
+  // The steps of the alterations (AlterCommands.cpp, ViewAlterCommands.cpp).
+  void FlashNothingSelected(int tag);
+  // The keys of the alterations (Delete; with Ctrl: Delete, P, R, H, V, C, I, T, W).
+  bool AlterationKey(const QKeyEvent& event);
+  void UndoAlterationsClick();
+  AlterResult DeleteSelectionCMD();
+  AlterResult RotateSelectionCMD();
+  AlterResult RotatePictureCMD(int index);
+  AlterResult FlipSelectionCMD(bool vertical);
+  AlterResult ColourSelectionCMD();
+  AlterResult LineStyleSelectionCMD();
+  AlterResult SpecialSelectionCMD();
+  AlterResult ChangeFillCMD();
+  AlterResult ChangeScaledPatternCMD();
+  AlterResult AlterTextCMD();
+  bool ExpandFiguresCMD(bool confirm, bool selectNew);
+  void ShowViewAlterElement(int index);
+  void CloseViewAlter();
+  class ViewAlterKeys;
+  TViewAlterForm* viewAlter_ = nullptr;
+  int viewAlterCurrent_ = 0;
+  bool viewAlterMode_ = false;
 
   void ShowImageMenu(QPoint at);
   void OpenMetesBoundsDialog(int x, int y);

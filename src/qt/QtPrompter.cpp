@@ -79,6 +79,20 @@ int QtPrompter::Choose(const std::string& heading, const std::string& text,
   QMessageBox box(QMessageBox::Information, QStringLiteral("Plandera"), FromUtf8(heading),
                   QMessageBox::NoButton, parent_);
   Style(box, text);
+  return RunChoice(box, commands);
+}
+
+// The expandable text behind the box's "Show Details..." button.
+int QtPrompter::ChooseExpandable(const std::string& heading, const std::string& text, const std::string& expandable,
+                                 const std::vector<std::string>& commands) {
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Plandera"), FromUtf8(heading),
+                  QMessageBox::NoButton, parent_);
+  Style(box, text);
+  box.setDetailedText(FromUtf8(expandable));
+  return RunChoice(box, commands);
+}
+
+int QtPrompter::RunChoice(QMessageBox& box, const std::vector<std::string>& commands) {
   std::vector<QPushButton*> pushButtons;
   for (const auto& command : commands) {
     pushButtons.push_back(box.addButton(FromUtf8(command), QMessageBox::ActionRole));
@@ -115,15 +129,27 @@ std::optional<std::string> QtPrompter::Input(const std::string& caption, const s
 }
 
 void QtPrompter::Flash(const std::string& text, int milliseconds) {
-  auto* label = new QLabel(FromUtf8(text), parent_, Qt::ToolTip);
-  label->setStyleSheet(QStringLiteral("QLabel { color: red; background: #ffffe1; border: 1px solid gray; padding: 4px; }"));
-  label->adjustSize();
+  QLabel* label = ShowFlash(text, milliseconds);
   if (parent_ != nullptr) {
     QPoint centre = parent_->mapToGlobal(parent_->rect().center());
     label->move(centre - QPoint(label->width() / 2, label->height() / 2));
   }
+}
+
+void QtPrompter::FlashAt(const std::string& text, int milliseconds, int x, int y) {
+  QLabel* label = ShowFlash(text, milliseconds);
+  if (parent_ != nullptr) {
+    label->move(parent_->mapToGlobal(QPoint(x, y)));
+  }
+}
+
+QLabel* QtPrompter::ShowFlash(const std::string& text, int milliseconds) {
+  auto* label = new QLabel(FromUtf8(text), parent_, Qt::ToolTip);
+  label->setStyleSheet(QStringLiteral("QLabel { color: red; background: #ffffe1; border: 1px solid gray; padding: 4px; }"));
+  label->adjustSize();
   label->show();
   QTimer::singleShot(milliseconds, label, &QObject::deleteLater);
+  return label;
 }
 
 std::optional<std::string> QtPrompter::ChooseOpenFile(const FileChoice& choice) {

@@ -4,6 +4,7 @@
 
 #include "core/services/Prompter.h"
 
+class QLabel;
 class QMessageBox;
 class QWidget;
 
@@ -22,14 +23,19 @@ class QtPrompter : public Prompter {
   Answer Ask(const std::string& heading, const std::string& text, Buttons buttons) override;
   int Choose(const std::string& heading, const std::string& text,
              const std::vector<std::string>& commands) override;
+  int ChooseExpandable(const std::string& heading, const std::string& text, const std::string& expandable,
+                       const std::vector<std::string>& commands) override;
   std::optional<std::string> Input(const std::string& caption, const std::string& prompt,
                                    const std::string& proposed, int maxLength) override;
   void Flash(const std::string& text, int milliseconds) override;
+  void FlashAt(const std::string& text, int milliseconds, int x, int y) override;
   std::optional<std::string> ChooseOpenFile(const FileChoice& choice) override;
   std::optional<std::string> ChooseSaveFile(const FileChoice& choice) override;
 
  private:
   void Style(QMessageBox& box, const std::string& text) const;
+  int RunChoice(QMessageBox& box, const std::vector<std::string>& commands);
+  QLabel* ShowFlash(const std::string& text, int milliseconds);
 
   QWidget* parent_;
   QString footer_;

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -50,6 +51,12 @@ TAlterStyleForm::TAlterStyleForm(QWidget* parent) : QDialog(parent) {
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
   layout->addWidget(cancel_);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+TAlterStyleForm::TAlterStyleForm(const QString& subject, QWidget* parent) : TAlterStyleForm(parent) {
+  label_ = new QLabel(QStringLiteral(" Change Line Style for Selected ") + subject + QStringLiteral("?"), this);
+  label_->setObjectName(QStringLiteral("Label1"));
+  static_cast<QVBoxLayout*>(layout())->insertWidget(0, label_);
 }
 
 void TAlterStyleForm::showEvent(QShowEvent* event) {

@@ -7,6 +7,7 @@
 #include "core/render/LineStyles.h"
 #include "core/render/SurfacePen.h"
 
+class QLabel;
 class QPushButton;
 
 namespace plandera {
@@ -19,6 +20,11 @@ class TAlterStyleForm : public QDialog {
 
  public:
   explicit TAlterStyleForm(QWidget* parent = nullptr);
+  // For the selection: the label " Change Line Style for Selected " + `subject` + "?", with the
+  // subject the one element's type name or "group".
+  TAlterStyleForm(const QString& subject, QWidget* parent);
+
+  QLabel* label() const { return label_; }
 
   // The style of the button pressed; std::nullopt while none was.
   const std::optional<TLineStyle>& chosen() const { return chosen_; }
@@ -33,6 +39,7 @@ class TAlterStyleForm : public QDialog {
  private:
   std::array<QPushButton*, kLineStyles.size()> buttons_{};
   QPushButton* cancel_ = nullptr;
+  QLabel* label_ = nullptr;
   std::optional<TLineStyle> chosen_;
 };
 

@@ -41,7 +41,8 @@ TPropertiesForm::TPropertiesForm(const TPlnRec& rec, const TPropertiesSetup& set
     : QDialog(parent),
       edited_(rec),
       panels_(PropertiesPanels(rec, setup.index, setup.layersInUse)),
-      unitsPerInch_(setup.unitsPerInch) {
+      unitsPerInch_(setup.unitsPerInch),
+      runSpecial_(setup.runSpecial) {
   setObjectName(QStringLiteral("PropertiesForm"));
   setWindowTitle(QString::fromStdString(panels_.Caption));
   new QVBoxLayout(this);
@@ -179,10 +180,17 @@ void TPropertiesForm::BuildLayer(const TPropertiesSetup& setup) {
 void TPropertiesForm::BuildButtons() {
   auto* row = new QHBoxLayout;
   if (!panels_.SpecialCaption.empty()) {
-    // The type's special alteration is not offered from here yet.
+    // The special alteration changes the stored record at once; the copy here follows it, so
+    // " &Accept " keeps it and the caller restores the record when the dialog is cancelled.
     QPushButton* special =
         NewButton(this, QStringLiteral("SpecialCMD"), QString::fromStdString(panels_.SpecialCaption));
-    special->setEnabled(false);
+    special->setEnabled(static_cast<bool>(runSpecial_));
+    connect(special, &QPushButton::clicked, this, [this] {
+      if (const std::optional<TPlnRec> stored = runSpecial_()) {
+        edited_ = *stored;
+        specialRan_ = true;
+      }
+    });
     row->addWidget(special);
   }
   row->addStretch();

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "core/editing/ElementProperties.h"
 #include "core/model/PlnRec.h"
@@ -27,6 +28,9 @@ struct TPropertiesSetup {
   int unitsPerInch = 32;
   bool layersInUse = true;
   QStringList layers;  // the layer table's names, in its order
+  // The type's special alteration, run on the stored record at once; answers the stored record
+  // afterwards, or nothing when it did not change. Without it the special button is disabled.
+  std::function<std::optional<TPlnRec>()> runSpecial;
 };
 
 // The properties dialog of one selected element: stacking order, position,
@@ -45,6 +49,8 @@ class TPropertiesForm : public QDialog {
 
   // The working copy: as edited after " &Accept ".
   const TPlnRec& edited() const { return edited_; }
+  // Whether the special alteration changed the stored record while the dialog was open.
+  bool specialRan() const { return specialRan_; }
   // The stacking position chosen in spStack.
   int stackPosition() const;
 
@@ -66,8 +72,10 @@ class TPropertiesForm : public QDialog {
   void AcceptClick();
 
   TPlnRec edited_;
+  bool specialRan_ = false;
   TPropertiesPanels panels_;
   int unitsPerInch_;
+  std::function<std::optional<TPlnRec>()> runSpecial_;
   QSpinBox* spStack_ = nullptr;
   QComboBox* comboLayer_ = nullptr;
   QLabel* sample_ = nullptr;

@@ -99,27 +99,6 @@ void TMainForm::PasteFromBuffer1Click() {
   }
 }
 
-void TMainForm::AlterButtonsClick(const QString& name) {
-  AppState& s = *state_;
-  if (name == QLatin1String("PropertiesCMD")) {
-    PropertiesClick();
-    return;
-  }
-  if (name == QLatin1String("AlterCloseCMD")) {
-    EndSelectionClick();
-    return;
-  }
-  if (name != QLatin1String("UndoChanges") || !s.planLoaded()) {
-    return;
-  }
-  EndToolInProgress();
-  if (UndoAllAlterations(s.snapshot, s.plans.Current(), s.selection, s.prompter) == UndoAllResult::Declined) {
-    return;
-  }
-  ShowSelection();
-  RefreshLayerDialog();
-}
-
 void TMainForm::SaveSelectedtoClipFile1Click() {
   AppState& s = *state_;
   if (s.planLoaded() && s.selection.Count() > 0) {

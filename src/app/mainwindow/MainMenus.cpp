@@ -250,18 +250,20 @@ void TMainForm::BuildToolsMenu(QMenu* menu) {
           [this] { CalculateArea1Click(); });
   AddItem(menu, QStringLiteral("CalculateLinearDistances1"), QStringLiteral("Calculate &Linear Distances"),
           [this] { CalculateLinearDistances1Click(); });
-  AddPending(menu, QStringLiteral("ViewAlter1"), QStringLiteral("View / Alter"));
+  AddItem(menu, QStringLiteral("ViewAlter1"), QStringLiteral("&View / Alter"), [this] { ViewPurge1Click(); });
   AddPending(menu, QStringLiteral("ViewUsageLog1"), QStringLiteral("View Usage Log"));
-  QMenu* stack = menu->addMenu(QStringLiteral("Stack"));
+  QMenu* stack = menu->addMenu(QStringLiteral("&Stack"));
   stack->setObjectName(QStringLiteral("Stack1"));
-  AddPending(stack, QStringLiteral("BringtoFront1"), QStringLiteral("Bring Selected to Front"))
-      ->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
-  AddPending(stack, QStringLiteral("SendtoBack1"), QStringLiteral("Send Selected to Back"))
-      ->setShortcut(QKeySequence(QStringLiteral("Ctrl+B")));
-  AddPending(stack, QStringLiteral("BringForward1"), QStringLiteral("Bring Selected Forward"))
-      ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+F")));
-  AddPending(stack, QStringLiteral("SendSelectedBack1"), QStringLiteral("Send Selected Backward"))
-      ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+B")));
+  const std::tuple<const char*, const char*, const char*, TMainForm::TStackOrder> stackItems[] = {
+      {"BringtoFront1", "Bring Selected to &Front", "Ctrl+F", TMainForm::TStackOrder::ToFront},
+      {"SendtoBack1", "Send Selected to &Back", "Ctrl+B", TMainForm::TStackOrder::ToBack},
+      {"BringForward1", "Bring  Selected Forward", "Ctrl+Shift+F", TMainForm::TStackOrder::Forward},
+      {"SendSelectedBack1", "Send Selected Backward", "Ctrl+Shift+B", TMainForm::TStackOrder::Backward}};
+  for (const auto& [name, caption, keys, order] : stackItems) {
+    AddItem(stack, QString::fromLatin1(name), QString::fromLatin1(caption), [this, o = order] {
+      StackClick(o);
+    })->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+  }
   AddPending(menu, QStringLiteral("ManageBackups1"), QStringLiteral("Manage Backed Up Plans"));
   menu->addSeparator();
   AddItem(menu, QStringLiteral("Calendar1"), QStringLiteral("Calendar"), [this] { CalendarClick(); });

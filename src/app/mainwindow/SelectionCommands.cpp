@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
+#include <cstring>
 
 #include "app/MainForm.h"
 #include "app/dialogs/ColorSelForm.h"
@@ -13,6 +14,7 @@
 #include "app/mainwindow/LayerMenuHost.h"
 #include "app/panels/AlterationBar.h"
 #include "app/view/PlanImageWidget.h"
+#include "core/editing/Alterations.h"
 #include "core/editing/ElementProperties.h"
 #include "core/editing/SelectionQueries.h"
 #include "core/model/LayerCommands.h"
@@ -181,9 +183,26 @@ void TMainForm::PropertiesClick() {
   auto colour = [this] {
     return chooseColour ? chooseColour() : ChooseColour(state_->folders.dataRoot, this);
   };
+  // The special button alters the stored record at once; Cancel puts the record back.
+  const TPlnRec stored = rec;
+  const bool altered = s.snapshot.AlteredSinceSnapshot;
+  const bool modified = plan.Modified;
+  setup.runSpecial = [this, index]() -> std::optional<TPlnRec> {
+    TRecs& current = state_->plans.Current();
+    if (SpecialSelectionCMD() != AlterResult::Changed || !current.ValidIndex(index)) {
+      return std::nullopt;
+    }
+    current.Modified = true;
+    RedrawPlan();
+    return current.At(index).Rec;
+  };
   if (EditElementProperties(rec, stack, setup, colour, this)) {
     AcceptProperties(plan, index, rec, stack, s.selection, s.snapshot.AlteredSinceSnapshot);
     RefreshLayerDialog();
+  } else if (plan.ValidIndex(index) && std::memcmp(&plan.At(index).Rec, &stored, sizeof(TPlnRec)) != 0) {
+    plan.At(index).Rec = stored;
+    s.snapshot.AlteredSinceSnapshot = altered;
+    plan.Modified = modified;
   }
   ShowSelection();
 }

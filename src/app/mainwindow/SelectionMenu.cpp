@@ -11,8 +11,19 @@ namespace plandera {
 void TMainForm::FillSelectionMenu(QMenu& menu) {
   const AppState& s = *state_;
   menu.setObjectName(QStringLiteral("popupSelected"));
-  // The alterations come later: their items show, disabled.
+  // Moving and resizing are tools of their own: their items show, disabled, until they are wired.
   const std::map<std::string, std::function<void()>> handlers = {
+      {"DeleteSelection1", [this] { AlterTagClick(kTagDelete, true); }},
+      {"RotateSelection1", [this] { AlterTagClick(kTagRotate, true); }},
+      {"FlipSelectionHorizontally2", [this] { AlterTagClick(kTagFlipHorizontally, true); }},
+      {"FlipSelectionVertically2", [this] { AlterTagClick(kTagFlipVertically, true); }},
+      {"ChangeSelectionColor2", [this] { AlterTagClick(kTagColour, true); }},
+      {"ChangeSelectionLineStyle2", [this] { AlterTagClick(kTagLineStyle, true); }},
+      {"EditTextandFont1", [this] { AlterTagClick(kTagSpecial, true); }},
+      {"ChangeFillPattern1", [this] { AlterTagClick(kTagSpecial, true); }},
+      {"ChangeScaledPattern1", [this] { AlterTagClick(kTagSpecial, true); }},
+      {"ExpandPredrawnFigure1", [this] { AlterTagClick(kTagSpecial, true); }},
+      {"SetDrawingColortoSelectedElementLineColor1", [this] { SetDrawingColorToElementClick(); }},
       {"CopySelectiontoBuffer1", [this] { CopyToBufferCMDClick(); }},
       {"MakeaCopyofSelection1", [this] { MakeaCopyofSelectedElements1Click(); }},
       {"ChangeWallSpecs1", [this] { ChangeWallSpecsClick(); }},

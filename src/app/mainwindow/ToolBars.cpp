@@ -95,6 +95,7 @@ void TMainForm::BuildToolBars() {
   topBar_->addWidget(alterBar_);
   connect(alterBar_, &AlterationBar::helpRequested, this, [this](const QString& topic) { ShowHelp(topic); });
   connect(alterBar_, &AlterationBar::buttonClicked, this, &TMainForm::AlterButtonsClick);
+  connect(alterBar_, &AlterationBar::refusedClick, this, &TMainForm::AlterButtonsClick);  // says why
 
   // Two columns of ten: the keyboard walks the left column top to bottom, then the right one.
   auto* grid = new QGridLayout(toolBar_);

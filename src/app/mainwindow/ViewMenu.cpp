@@ -211,6 +211,9 @@ void TMainForm::EnableToolsMenu() {
        {"CalculateArea1", "CalculateLinearDistances1", "ViewAlter1", "MagnifyArea1", "MakeDrawingFit1"}) {
     EnableItem(QString::fromLatin1(name), plan);
   }
+  for (const char* name : {"BringtoFront1", "SendtoBack1", "BringForward1", "SendSelectedBack1"}) {
+    EnableItem(QString::fromLatin1(name), plan && state_->selection.Count() > 0);
+  }
   RefreshMagnifyCaptions();
 }
 

@@ -45,16 +45,16 @@ void TMainForm::RunGlobalWallSettings(bool framingPage, QWidget* parent) {
   RedrawPlan();  // the centre reference line of the walls drawn so far follows
 }
 
-void TMainForm::ChangeWallSpecsClick() {
+bool TMainForm::ChangeWallSpecsClick() {
   AppState& s = *state_;
   if (!s.planLoaded()) {
-    return;
+    return false;
   }
   TRecs& plan = s.plans.Current();
   const TWallSpec current = NewWallSpec(s.settings.Walls, s.units.unitsPerInch());
   const std::optional<TWallSpec> first = SpecOfFirstSelectedWall(plan, s.selection, current);
   if (!first) {
-    return;
+    return false;
   }
   // The dialog edits a copy: the global settings and the settings file stay as they are.
   WallSettings shown = s.settings.Walls;
@@ -68,11 +68,13 @@ void TMainForm::ChangeWallSpecsClick() {
       s.selection.Count() > 1 ? TWallPrefTarget::SelectedWalls : TWallPrefTarget::SelectedWall;
   TWallPrefForm form(shown, Metric(s), target, s.prompter, ColourChooser(s), this);
   if (form.exec() != QDialog::Accepted) {
-    return;
+    return false;
   }
   ChangeWallSpecs(plan, s.selection, NewWallSpec(form.walls(), s.units.unitsPerInch()));
+  s.snapshot.AlteredSinceSnapshot = true;
   RedrawPlan();
   RefreshStatus();
+  return true;
 }
 
 void TMainForm::ConvertToWallsClick(bool rectangle) {

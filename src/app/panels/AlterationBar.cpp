@@ -22,22 +22,23 @@ struct ButtonSpec {
   const char* glyph;
   const char* grayGlyph;
   const char* topic;
+  int tag;  // what AlterButtonsClick runs
 };
 
 // SpecialCMD's glyph, hint and topic come from the selection's type.
 constexpr std::array<ButtonSpec, 12> kButtons = {{
-    {"AlterDeleteCMD", "Delete / Cut to buffer", "ALTERDELETE", "GRAYDELETE", "cut elements"},
-    {"MoveCMD", "Move Selection", "ALTERMOVE", "GRAYMOVE", "move elements"},
-    {"RotateCMD", "Rotate Selection", "ALTERROTATE", "GRAYROTATE", "rotate elements"},
-    {"ResizeCMD", "Resize Selection", "ALTERRESIZE", "GRAYRESIZE", "resize elements"},
-    {"FlipHorizCMD", "Flip Horizontally", "ALTERFLIPH", "GRAYFLIPH", "flip horizontally"},
-    {"FlipVertCMD", "Flip Vertically", "ALTERFLIPV", "GRAYFLIPV", "flip vertically"},
-    {"ColorCMD", "Change Drawing Color", "ALTERCOLOR", "GRAYCOLOR", "change color"},
-    {"LineStyleCMD", "Change Line Styles", "LINESTYLES", "GRAYSTYLES", "change line style"},
-    {"SpecialCMD", "", "", "", ""},
-    {"PropertiesCMD", "Properties of Selected Element ", "ALTERPROP", "GRAYPROP", "element properties"},
-    {"UndoChanges", "Undo all Alterations", "ALTERUNDO", "GRAYUNDO", "alter undo"},
-    {"AlterCloseCMD", "Un-select all", "UNSELECT", "GRAYUNSELECT", "cancel altering"},
+    {"AlterDeleteCMD", "Delete / Cut to buffer", "ALTERDELETE", "GRAYDELETE", "cut elements", 200},
+    {"MoveCMD", "Move Selection", "ALTERMOVE", "GRAYMOVE", "move elements", 204},
+    {"RotateCMD", "Rotate Selection", "ALTERROTATE", "GRAYROTATE", "rotate elements", 203},
+    {"ResizeCMD", "Resize Selection", "ALTERRESIZE", "GRAYRESIZE", "resize elements", 207},
+    {"FlipHorizCMD", "Flip Horizontally", "ALTERFLIPH", "GRAYFLIPH", "flip horizontally", 205},
+    {"FlipVertCMD", "Flip Vertically", "ALTERFLIPV", "GRAYFLIPV", "flip vertically", 206},
+    {"ColorCMD", "Change Drawing Color", "ALTERCOLOR", "GRAYCOLOR", "change color", 208},
+    {"LineStyleCMD", "Change Line Styles", "LINESTYLES", "GRAYSTYLES", "line style", 209},
+    {"SpecialCMD", "", "", "", "", 210},
+    {"PropertiesCMD", "Properties of Selected Element ", "ALTERPROP", "GRAYPROP", "element properties", 211},
+    {"UndoChanges", "Undo all Alterations", "ALTERUNDO", "GRAYUNDO", "alter undo", 201},
+    {"AlterCloseCMD", "Un-select all", "UNSELECT", "GRAYUNSELECT", "cancel altering", 202},
 }};
 
 const QColor kEnabledBar(0x66, 0x99, 0xFF);
@@ -89,6 +90,7 @@ AlterationBar::AlterationBar(QWidget* parent) : QFrame(parent) {
     button->setFocusPolicy(Qt::NoFocus);
     button->setIconSize(QSize(kGlyphSize, kGlyphSize));
     button->installEventFilter(this);
+    button->setProperty("tag", spec.tag);
     if (name == QLatin1String("UndoChanges")) {
       button->setText(QStringLiteral("Undo"));
       button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -100,6 +102,20 @@ AlterationBar::AlterationBar(QWidget* parent) : QFrame(parent) {
   row->addStretch(1);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   Refresh();
+}
+
+int AlterationBar::TagOf(const QString& name) {
+  const ButtonSpec* spec = SpecOf(name);
+  return spec ? spec->tag : 0;
+}
+
+QString AlterationBar::NameOfTag(int tag) {
+  for (const ButtonSpec& spec : kButtons) {
+    if (spec.tag == tag) {
+      return QString::fromLatin1(spec.name);
+    }
+  }
+  return {};
 }
 
 QToolButton* AlterationBar::button(const QString& name) const {
@@ -141,20 +157,20 @@ void AlterationBar::ShowSpecialFor(std::optional<int> commonType) {
     case 8:
     case 9:
       special_ = Special{QStringLiteral("FILLSPEC"), QStringLiteral("Change Fill Pattern"),
-                         QStringLiteral("change fill pattern")};
+                         QStringLiteral("filled polygons")};
       break;
     case 4:
     case 36:
       special_ = Special{QStringLiteral("FRAMESPEC"), QStringLiteral("Change Scaled Pattern"),
-                         QStringLiteral("change scaled pattern")};
+                         QStringLiteral("scalable patterns")};
       break;
     case 5:
       special_ = Special{QStringLiteral("TEXTSPEC"), QStringLiteral("Edit Text and Font"),
-                         QStringLiteral("edit text and font")};
+                         QStringLiteral("alter text")};
       break;
     case 10:
       special_ = Special{QStringLiteral("WALLSPEC"), QStringLiteral("Change Wall Specs"),
-                         QStringLiteral("change wall specs")};
+                         QStringLiteral("alter wall")};
       break;
     case 14:
       special_ = Special{QStringLiteral("FIGSPEC"), QStringLiteral("Expand Figure"),
@@ -225,11 +241,15 @@ bool AlterationBar::Acts(const QString& name) const {
   return true;
 }
 
+// A click that does not act still reaches the window when it has something to say: nothing is
+// selected, or the properties of several elements were asked for. Colour and line style of a
+// picture stay silent.
 void AlterationBar::Clicked(const QString& name) {
-  if (!Acts(name) && !ActsWithoutSelection(name)) {
-    return;
+  if (Acts(name) || ActsWithoutSelection(name)) {
+    emit buttonClicked(name);
+  } else if (!hasSelection_ || name == QLatin1String("PropertiesCMD")) {
+    emit refusedClick(name);
   }
-  emit buttonClicked(name);
 }
 
 bool AlterationBar::eventFilter(QObject* watched, QEvent* event) {

@@ -22,6 +22,10 @@ class AlterationBar : public QFrame {
   // The buttons' names in their order on the bar.
   static const std::vector<QString>& ButtonNames();
 
+  // The tag each button carries (200 … 211), and the button of a tag.
+  static int TagOf(const QString& name);
+  static QString NameOfTag(int tag);
+
   explicit AlterationBar(QWidget* parent = nullptr);
 
   // The enabled state (a selection exists) or the disabled state; with
@@ -48,6 +52,8 @@ class AlterationBar : public QFrame {
  signals:
   // A button was clicked and acts in the current state.
   void buttonClicked(const QString& name);
+  // A click on a button that does not act now (nothing selected; properties of several).
+  void refusedClick(const QString& name);
   // A right press on a button: its help page is wanted.
   void helpRequested(const QString& topic);
 

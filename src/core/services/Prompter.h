@@ -36,12 +36,20 @@ class Prompter {
   virtual int Choose(const std::string& heading, const std::string& text,
                      const std::vector<std::string>& commands) = 0;
 
+  // As Choose, with a text the user can expand under the content. Implementations without an
+  // expandable area show it after the content, two line breaks apart.
+  virtual int ChooseExpandable(const std::string& heading, const std::string& text,
+                               const std::string& expandable, const std::vector<std::string>& commands);
+
   // An input box; std::nullopt when cancelled. The answer is at most maxLength characters.
   virtual std::optional<std::string> Input(const std::string& caption, const std::string& prompt,
                                            const std::string& proposed, int maxLength) = 0;
 
   // A transient message that disappears by itself after the given time.
   virtual void Flash(const std::string& text, int milliseconds) = 0;
+  // As Flash, with its top-left corner at a point of the main window's client area; where
+  // messages have no place they show as Flash does.
+  virtual void FlashAt(const std::string& text, int milliseconds, int x, int y);
 
   // A file chooser; std::nullopt when cancelled.
   virtual std::optional<std::string> ChooseOpenFile(const FileChoice& choice) = 0;

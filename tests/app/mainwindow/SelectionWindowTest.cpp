@@ -213,7 +213,8 @@ TEST_F(SelectionWindow, SelectionMenuFollowsTheSelectedElements) {
     auto item = [&menu](const char* name) { return menu.findChild<QAction*>(QString::fromLatin1(name)); };
     ASSERT_NE(item("DeleteSelection1"), nullptr);
     EXPECT_EQ(item("DeleteSelection1")->text(), c.deleteCaption);
-    EXPECT_FALSE(item("DeleteSelection1")->isEnabled()) << "an alteration";
+    EXPECT_TRUE(item("DeleteSelection1")->isEnabled());
+    EXPECT_FALSE(item("MoveSelection1")->isEnabled()) << "the move tool, wired with it";
     for (const char* name : c.shown) {
       EXPECT_TRUE(item(name)->isVisible()) << c.deleteCaption << " " << name;
     }

@@ -206,7 +206,7 @@ TEST(AlterationBar, RightPressAsksForTheHelpTopicInEitherState) {
       {"FlipVertCMD", "flip vertically"},
       {"ResizeCMD", "resize elements"},
       {"ColorCMD", "change color"},
-      {"LineStyleCMD", "change line style"},
+      {"LineStyleCMD", "line style"},
       {"PropertiesCMD", "element properties"},
   };
   for (bool selection : {false, true}) {
@@ -229,7 +229,7 @@ TEST(AlterationBar, RightPressAsksForTheHelpTopicInEitherState) {
   help.clear();
   QTest::mousePress(bar.button(QStringLiteral("SpecialCMD")), Qt::RightButton);
   ASSERT_EQ(help.count(), 1);
-  EXPECT_EQ(help.at(0).at(0).toString(), QStringLiteral("edit text and font"));
+  EXPECT_EQ(help.at(0).at(0).toString(), QStringLiteral("alter text"));
 }
 
 TEST(AlterationBar, EveryGlyphFileRenders) {
@@ -249,6 +249,50 @@ TEST(AlterationBar, EveryGlyphFileRenders) {
       }
     }
     EXPECT_GT(inked, 20) << glyph;
+  }
+}
+
+}  // namespace
+}  // namespace plandera
+
+namespace plandera {
+namespace {
+
+TEST(AlterationBar, TagsAndRefusedClicks) {
+  const std::pair<const char*, int> tags[] = {
+      {"AlterDeleteCMD", 200}, {"UndoChanges", 201},  {"AlterCloseCMD", 202}, {"RotateCMD", 203},
+      {"MoveCMD", 204},        {"FlipHorizCMD", 205}, {"FlipVertCMD", 206},   {"ResizeCMD", 207},
+      {"ColorCMD", 208},       {"LineStyleCMD", 209}, {"SpecialCMD", 210},    {"PropertiesCMD", 211}};
+  AlterationBar bar;
+  bar.show();
+  for (const auto& [name, tag] : tags) {
+    EXPECT_EQ(AlterationBar::TagOf(QString::fromLatin1(name)), tag) << name;
+    EXPECT_EQ(AlterationBar::NameOfTag(tag), QString::fromLatin1(name));
+    EXPECT_EQ(bar.button(QString::fromLatin1(name))->property("tag").toInt(), tag) << name;
+  }
+  QSignalSpy refused(&bar, &AlterationBar::refusedClick);
+  QTest::mouseClick(bar.button(QStringLiteral("RotateCMD")), Qt::LeftButton);
+  QTest::mouseClick(bar.button(QStringLiteral("UndoChanges")), Qt::LeftButton);
+  ASSERT_EQ(refused.count(), 1);
+  EXPECT_EQ(refused.takeFirst().at(0).toString(), "RotateCMD");
+  bar.SetSelectionState(true, false);  // several: properties are refused with a message
+  QTest::mouseClick(bar.button(QStringLiteral("PropertiesCMD")), Qt::LeftButton);
+  ASSERT_EQ(refused.count(), 1);
+  EXPECT_EQ(refused.takeFirst().at(0).toString(), "PropertiesCMD");
+  bar.SetColourAndLineStyleShown(false);  // a picture's colour stays silent
+  QTest::mouseClick(bar.button(QStringLiteral("ColorCMD")), Qt::LeftButton);
+  EXPECT_EQ(refused.count(), 0);
+}
+
+TEST(AlterationBar, SpecialHelpTopicFollowsTheType) {
+  const std::pair<int, const char*> topics[] = {{2, "filled polygons"},  {9, "filled polygons"},
+                                                {4, "scalable patterns"}, {36, "scalable patterns"},
+                                                {5, "alter text"},        {10, "alter wall"},
+                                                {14, "expand figure"}};
+  AlterationBar bar;
+  for (const auto& [type, topic] : topics) {
+    bar.ShowSpecialFor(type);
+    EXPECT_EQ(bar.HelpTopic(QStringLiteral("SpecialCMD")), QString::fromLatin1(topic)) << type;
   }
 }
 
