@@ -13,6 +13,12 @@
 namespace plandera {
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizedAllocator = true;
+#else
+constexpr bool kSanitizedAllocator = false;
+#endif
+
 // Whether the mapping holding the address may be backed by transparent huge pages, as the
 // system reports it ("THPeligible"); nothing where it does not say.
 std::optional<bool> HugePagesAllowedAt(const void* address) {
@@ -51,15 +57,14 @@ TEST(HugePageHeapTest, BigBlocksAfterTheReservationWorkAndMayUseHugePages) {
   std::memset(block.get(), 0x5A, kBytes);
   EXPECT_EQ(block[0], 0x5A);
   EXPECT_EQ(block[kBytes - 1], 0x5A);
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the sanitizer's allocator keeps no heap of its own";
-#else
+  if (kSanitizedAllocator) {
+    GTEST_SKIP() << "the sanitizer's allocator keeps no heap of its own";
+  }
   const std::optional<bool> allowed = HugePagesAllowedAt(block.get() + kBytes / 2);
   if (!HugePagesOnRequest() || !allowed) {
     GTEST_SKIP() << "this system gives no huge pages on request";
   }
   EXPECT_TRUE(*allowed);
-#endif
 }
 
 }  // namespace
