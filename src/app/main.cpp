@@ -15,6 +15,7 @@
 #include "app/panels/SplashWindow.h"
 #include "cli/CommandLine.h"
 #include "cli/CommandLineParser.h"
+#include "cli/HugePageHeap.h"
 #include "core/files/RemovableMedia.h"
 #include "core/settings/Settings.h"
 #include "qt/QtPrompter.h"
@@ -114,6 +115,8 @@ int main(int argc, char* argv[]) {
   const plandera::CommandLineRequest request = plandera::ParseCommandLine(args);
   const auto* start = std::get_if<plandera::GuiStart>(&request);
   if (start == nullptr) {
+    // The command ends the process, so its heap may keep what it takes, on huge pages.
+    plandera::ReserveHugePageHeap(plandera::HeadlessHeapRoom());
     return plandera::RunHeadlessCommand(request, std::cout, std::cerr);
   }
   if (!HasDisplay()) {

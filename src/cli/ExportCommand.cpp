@@ -1,7 +1,5 @@
 #include "cli/ExportCommand.h"
 
-#include <malloc.h>
-
 #include <QSaveFile>
 #include <algorithm>
 
@@ -46,13 +44,6 @@ int RunExport(const ExportRequest& request, std::ostream& err) {
   if (format == nullptr) {
     err << "plandera: unknown format '" << request.format << "'\n";
     return 1;
-  }
-  // Each plan's bitmap and palette picture (some 7 MB) would otherwise be mapped fresh from the
-  // system and handed back after every plan, paying a page fault per page each time: in a batch
-  // that cost more than drawing and encoding. Kept in the heap, the next plan reuses them.
-  if (request.items.size() > 1) {
-    mallopt(M_MMAP_THRESHOLD, 64 << 20);
-    mallopt(M_TRIM_THRESHOLD, 128 << 20);
   }
   bool allWritten = true;
   for (const ExportItem& item : request.items) {

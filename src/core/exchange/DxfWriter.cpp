@@ -8,8 +8,10 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <numbers>
 #include <string_view>
+#include <system_error>
 #include <unordered_map>
 #include <vector>
 
@@ -20,25 +22,34 @@
 namespace plandera {
 namespace {
 
-// Text kept in blocks of a megabyte: a file of many megabytes grows without being moved.
+// Text kept in blocks of a megabyte: a file of many megabytes grows without being moved. The
+// writer formats each group straight into the room at the end of the last block.
 class TextBlocks {
  public:
-  void Append(std::string_view text) {
-    if (blocks_.empty() || blocks_.back().size() + text.size() > blocks_.back().capacity()) {
-      blocks_.emplace_back();
-      blocks_.back().reserve(std::max(kBlockSize, text.size()));
+  // Room for at least `size` more bytes at the end of the text; what is written there is kept
+  // by Commit.
+  char* Room(size_t size) {
+    if (blocks_.empty() || blocks_.back().capacity - blocks_.back().used < size) {
+      const size_t capacity = std::max(kBlockSize, size);
+      blocks_.push_back({std::make_unique_for_overwrite<char[]>(capacity), 0, capacity});
     }
-    blocks_.back() += text;
+    return blocks_.back().bytes.get() + blocks_.back().used;
   }
-  void Append(char c) { Append(std::string_view(&c, 1)); }
+  // Keeps the bytes written into the room up to end.
+  void Commit(const char* end) { blocks_.back().used = static_cast<size_t>(end - blocks_.back().bytes.get()); }
   bool WriteTo(const std::function<bool(std::string_view)>& write) const {
     return std::all_of(blocks_.begin(), blocks_.end(),
-                       [&write](const std::string& block) { return write(block); });
+                       [&write](const Block& block) { return write({block.bytes.get(), block.used}); });
   }
 
  private:
+  struct Block {
+    std::unique_ptr<char[]> bytes;
+    size_t used;
+    size_t capacity;
+  };
   static constexpr size_t kBlockSize = 1 << 20;
-  std::vector<std::string> blocks_;
+  std::vector<Block> blocks_;
 };
 
 // A DXF writer of the library's kind that keeps the file in memory, so the caller decides
@@ -49,49 +60,64 @@ class MemoryDxfWriter final : public DL_WriterA {
   // Where the following groups go; one writer keeps one run of handles over every part.
   void SetTarget(TextBlocks* out) { out_ = out; }
 
+  // Reals in plain decimals, as short as they read back exactly, and always with a decimal
+  // point ("12.0"); what is not a finite number is written as 0.0.
   void dxfReal(int gc, double value) const override {
-    std::array<char, 80> buffer{};
-    char* end = Code(buffer.data(), gc);
+    char* const start = out_->Room(kCodeRoom + kRealRoom);
+    char* end = Code(start, gc);
     if (!std::isfinite(value) || value == 0.0) {
       value = 0.0;
     }
-    char* number = end;
-    end = std::to_chars(number, buffer.data() + buffer.size() - 3, value, std::chars_format::fixed).ptr;
-    if (std::string_view(number, static_cast<size_t>(end - number)).find('.') == std::string_view::npos) {
-      *end++ = '.';
-      *end++ = '0';
+    auto [digitsEnd, error] = std::to_chars(end, end + kRealRoom - 3, value, std::chars_format::fixed);
+    if (error != std::errc{}) {  // beyond any drawing's size: the exponent form fits
+      digitsEnd = std::to_chars(end, end + kRealRoom - 3, value, std::chars_format::general).ptr;
+    } else if (std::trunc(value) == value) {  // whole numbers are written without a point
+      *digitsEnd++ = '.';
+      *digitsEnd++ = '0';
     }
-    *end++ = '\n';
-    out_->Append(std::string_view(buffer.data(), static_cast<size_t>(end - buffer.data())));
+    *digitsEnd++ = '\n';
+    out_->Commit(digitsEnd);
   }
   void dxfInt(int gc, int value) const override {
-    std::array<char, 32> buffer{};
-    char* end = Code(buffer.data(), gc);
-    end = std::to_chars(end, buffer.data() + buffer.size() - 1, value).ptr;
+    char* const start = out_->Room(kCodeRoom + kIntRoom);
+    char* end = Code(start, gc);
+    end = std::to_chars(end, end + kIntRoom - 1, value).ptr;
     *end++ = '\n';
-    out_->Append(std::string_view(buffer.data(), static_cast<size_t>(end - buffer.data())));
+    out_->Commit(end);
   }
+  // Handles and the like in upper-case hexadecimal digits.
   void dxfHex(int gc, int value) const override {
-    std::array<char, 32> buffer{};
-    char* end = Code(buffer.data(), gc);
-    char* digits = end;
-    end = std::to_chars(digits, buffer.data() + buffer.size() - 1, static_cast<unsigned>(value), 16).ptr;
-    for (char* c = digits; c != end; ++c) {
-      *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    char* const start = out_->Room(kCodeRoom + kIntRoom);
+    char* end = Code(start, gc);
+    std::array<char, 8> reversed{};
+    size_t count = 0;
+    auto bits = static_cast<unsigned>(value);
+    do {
+      reversed[count++] = kDigits[bits & 0xF];
+      bits >>= 4;
+    } while (bits != 0);
+    while (count > 0) {
+      *end++ = reversed[--count];
     }
     *end++ = '\n';
-    out_->Append(std::string_view(buffer.data(), static_cast<size_t>(end - buffer.data())));
+    out_->Commit(end);
   }
   void dxfString(int gc, const char* value) const override { String(gc, value); }
   void dxfString(int gc, const std::string& value) const override { String(gc, value); }
 
  private:
+  // The longest group code with its line end, integer and real.
+  static constexpr size_t kCodeRoom = 16;
+  static constexpr size_t kIntRoom = 16;
+  static constexpr size_t kRealRoom = 80;
+
   void String(int gc, std::string_view value) const {
-    std::array<char, 16> buffer{};
-    char* end = Code(buffer.data(), gc);
-    out_->Append(std::string_view(buffer.data(), static_cast<size_t>(end - buffer.data())));
-    out_->Append(value);
-    out_->Append('\n');
+    char* const start = out_->Room(kCodeRoom + value.size() + 1);
+    char* end = Code(start, gc);
+    end = std::copy(value.begin(), value.end(), end);
+    *end++ = '\n';
+    out_->Commit(end);
   }
   // A group code right-aligned in three places, and its line end.
   static char* Code(char* at, int gc) {

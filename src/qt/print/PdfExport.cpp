@@ -3,6 +3,7 @@
 #include <QPdfWriter>
 
 #include "core/printing/PrintJob.h"
+#include "qt/print/FastPdfCompression.h"
 #include "qt/print/PaperPage.h"
 #include "qt/surface/QPainterSurface.h"
 
@@ -17,6 +18,8 @@ bool WritePlanPdf(TRecs& plan, const TRenderContext& context, const DrawingUnits
   const TPrintExtent extent = subject ? subject->Extent : TPrintExtent{};
   const TFilledPage page = FillPaperPage(extent, units, kPdfResolution);
 
+  // The page is compressed when painting ends and the writer goes.
+  const FastPdfCompression fastCompression;
   QPdfWriter writer(&device);
   writer.setCreator(QStringLiteral("Plandera"));
   writer.setResolution(kPdfResolution);
