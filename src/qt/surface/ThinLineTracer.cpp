@@ -1,7 +1,6 @@
 #include "qt/surface/ThinLineTracer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -32,32 +31,8 @@ int ToFixed(double value) {
 // doubles, which is exact here and several times quicker than a 64-bit integer division: the
 // quotient is at most 2^16, so its rounding error stays below 2^-37, while a quotient that is
 // not whole lies at least 1 / |major| > 2^-31 from the nearest whole number.
-int DividedSlope(int minor, int major) {
-  return static_cast<int>(static_cast<double>(minor) * 65536.0 / static_cast<double>(major));
-}
-
-// Slopes between whole pixels at most kShortRun apart, the most common in outlines of curves
-// (chords of a pixel or two): looked up instead of divided.
-constexpr int kShortRun = 32;
-struct ShortSlopes {
-  std::array<int, (2 * kShortRun + 1) * (kShortRun + 1)> slopes{};
-  constexpr ShortSlopes() {
-    for (int major = 1; major <= kShortRun; ++major) {
-      for (int minor = -major; minor <= major; ++minor) {
-        slopes[static_cast<std::size_t>(Index(minor, major))] = minor * 65536 / major;
-      }
-    }
-  }
-  static constexpr int Index(int minor, int major) { return major * (2 * kShortRun + 1) + minor + kShortRun; }
-};
-constexpr ShortSlopes kShortSlopes;
-
 int FixedSlope(int minor, int major) {
-  // Whole pixels are multiples of 64 in 26.6 fixed point.
-  if (((minor | major) & 63) == 0 && major > 0 && major <= kShortRun * 64) {
-    return kShortSlopes.slopes[static_cast<std::size_t>(ShortSlopes::Index(minor >> 6, major >> 6))];
-  }
-  return DividedSlope(minor, major);
+  return static_cast<int>(static_cast<double>(minor) * 65536.0 / static_cast<double>(major));
 }
 
 // The cap flags of a segment traced the other way round.
