@@ -30,6 +30,24 @@ int ToPixel(double value) {
   return ClampToInt(std::llround(std::clamp(value, -4e18, 4e18)));
 }
 
+// centre + nearbyint(offset) as a pixel coordinate: ToPixel(centre + std::nearbyint(offset)),
+// without a library call per coordinate while |offset| is below 2^51. Adding and taking
+// away 1.5 · 2^52 rounds to the nearest whole number, halves to even, as nearbyint does in
+// the default rounding mode; a turned outline has hundreds of points and both calls showed.
+[[gnu::noinline]] int FarOffsetPixel(int centre, double offset) {
+  return ToPixel(centre + std::nearbyint(offset));
+}
+
+inline int OffsetPixel(int centre, double offset) {
+  constexpr double kRoundingShift = 6755399441055744.0;  // 1.5 * 2^52
+  constexpr double kExactBelow = 2251799813685248.0;     // 2^51
+  if (std::abs(offset) < kExactBelow) [[likely]] {       // false for NaN
+    const double rounded = (offset + kRoundingShift) - kRoundingShift;
+    return ClampToInt(static_cast<long long>(centre) + static_cast<long long>(rounded));
+  }
+  return FarOffsetPixel(centre, offset);
+}
+
 // A plan point as an exact (fractional) surface position: plan / zoom, then the print factor.
 TArcPointD ExactPixel(const TRenderContext& ctx, int64_t planX, int64_t planY) {
   const double zoom = static_cast<double>(ZoomAtLeastOne(ctx.Zoom));
@@ -62,7 +80,8 @@ class FillPaper {
 };
 
 void DrawRotatedEllipse(TSurface& surface, PixelPoint centre, double b, double v, double degrees, bool fill) {
-  TEllipseOutline outline;
+  // Kept from ellipse to ellipse: a fresh one would clear all of its 721 points every time.
+  thread_local TEllipseOutline outline;
   const int count = RotatedEllipseOutline(centre, b, v, degrees, outline);
   const std::span<const PixelPoint> points(outline.data(), static_cast<size_t>(count));
   if (fill) {
@@ -88,8 +107,7 @@ int RotatedEllipseOutline(PixelPoint centre, double b, double v, double degrees,
   for (int t = 0; t < n; ++t) {
     const double x = b * cosT;
     const double y = v * sinT;
-    out[static_cast<size_t>(t)] = {ToPixel(centre.x + std::nearbyint(c * x + s * y)),
-                                   ToPixel(centre.y + std::nearbyint(-s * x + c * y))};
+    out[static_cast<size_t>(t)] = {OffsetPixel(centre.x, c * x + s * y), OffsetPixel(centre.y, -s * x + c * y)};
     const double nextCos = cosT * stepCos - sinT * stepSin;
     sinT = sinT * stepCos + cosT * stepSin;
     cosT = nextCos;

@@ -33,16 +33,43 @@ struct Offset {
   double y = 0;
 };
 
-// The move by distance d at right angles to the right of a → b, rounded to whole pixels.
+// Whether x lies within `band` of a half-way point between whole numbers.
+bool NearHalf(double x, double band) {
+  const double part = x - std::floor(x);
+  return std::abs(part - 0.5) <= band;
+}
+
+// The move by distance d at right angles to the right of a → b, rounded to whole pixels: d
+// turned by the wall's angle less 90°, (d · −dy / |ab|, d · dx / |ab|).
 Offset SideOffset(PixelPoint a, PixelPoint b, double d) {
   const double dx = static_cast<double>(b.x) - a.x;
   const double dy = static_cast<double>(b.y) - a.y;
+  // Worked out from the sides directly, without three trigonometric calls: every wall of a
+  // redraw needs it. Both ways err by far less than a millionth of a pixel for distances below
+  // 2^20 pixels, so they round alike unless the move lies that close to a half pixel, where
+  // (and for longer distances, and a wall of no length) the angle decides as it always did.
+  constexpr double kNear = 1048576.0;  // 2^20
+  constexpr double kBand = 1e-6;
+  const double length = std::sqrt(dx * dx + dy * dy);
+  const double x = d * -dy / length;
+  const double y = d * dx / length;
+  if (std::abs(d) < kNear && std::abs(x) < kNear && std::abs(y) < kNear && !NearHalf(x, kBand) &&
+      !NearHalf(y, kBand)) {  // NaN (no length) fails the comparisons
+    return {std::floor(x + 0.5), std::floor(y + 0.5)};
+  }
   const double radians = std::atan2(-dy, dx) - std::numbers::pi / 2.0;
   return {std::nearbyint(d * std::cos(radians)), std::nearbyint(-d * std::sin(radians))};
 }
 
-// A pixel coordinate computed in doubles, held inside the int range (NaN gives 0).
+// A pixel coordinate computed in doubles, held inside the int range (NaN gives 0); halves
+// round away from zero (llround), without the library call for ordinary values.
 int ToPixel(double value) {
+  constexpr double kExactBelow = 2251799813685248.0;  // 2^51: value less its whole part is exact
+  if (std::abs(value) < kExactBelow) {
+    const long long whole = static_cast<long long>(value);
+    const double part = value - static_cast<double>(whole);
+    return ClampToInt(whole + (part >= 0.5 ? 1 : 0) - (part <= -0.5 ? 1 : 0));
+  }
   if (std::isnan(value)) {
     return 0;
   }

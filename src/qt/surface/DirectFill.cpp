@@ -1,6 +1,7 @@
 #include "qt/surface/DirectFill.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace plandera {
 namespace {
@@ -66,33 +67,44 @@ bool DirectFill::Polygon(const FillTile& tile, PixelPoint shift, std::span<const
   }
   // Edges in order of their first row, so that each row looks only at those begun.
   std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.top < b.top; });
+  // A row crosses each edge at most once; the row loop works on plain arrays (most shapes are
+  // small, and per row the bookkeeping costs as much as the pixels).
+  crossings_.resize(edges_.size());
+  Edge* const edges = edges_.data();
+  int* const crossings = crossings_.data();
+  const std::size_t edgeCount = edges_.size();
   std::size_t begun = 0;
+  std::size_t first = 0;  // edges before it have all ended
   for (int y = firstRow; y <= lastRow; ++y) {
-    while (begun < edges_.size() && edges_[begun].top <= y) {
+    while (begun < edgeCount && edges[begun].top <= y) {
       ++begun;
     }
-    crossings_.clear();
-    for (std::size_t e = 0; e < begun; ++e) {
-      Edge& edge = edges_[e];
+    while (first < begun && edges[first].bottom < y) {
+      ++first;
+    }
+    std::size_t count = 0;
+    for (std::size_t e = first; e < begun; ++e) {
+      Edge& edge = edges[e];
       if (y > edge.bottom) {
         continue;
       }
       // Few crossings a row: sorted as they come.
       const int x = static_cast<int>(edge.x >> 16);
-      crossings_.push_back(x);
-      for (std::size_t k = crossings_.size() - 1; k > 0 && crossings_[k - 1] > x; --k) {
-        std::swap(crossings_[k - 1], crossings_[k]);
+      std::size_t k = count++;
+      for (; k > 0 && crossings[k - 1] > x; --k) {
+        crossings[k] = crossings[k - 1];
       }
+      crossings[k] = x;
       edge.x += edge.slope;
     }
-    for (std::size_t i = 0; i + 1 < crossings_.size(); i += 2) {
-      FillRun(tile, y, crossings_[i], crossings_[i + 1]);
+    for (std::size_t i = 0; i + 1 < count; i += 2) {
+      FillRun(tile, y, crossings[i], crossings[i + 1]);
     }
   }
   return true;
 }
 
-void DirectFill::FillRun(const FillTile& tile, int y, int x0, int x1) {
+inline void DirectFill::FillRun(const FillTile& tile, int y, int x0, int x1) {
   x0 = std::max(x0, 0);
   x1 = std::min(x1, width_);
   if (x0 >= x1) {
@@ -106,7 +118,15 @@ void DirectFill::FillRun(const FillTile& tile, int y, int x0, int x1) {
   }
   const std::uint8_t open = tile.openBits[static_cast<std::size_t>(y & 7)];
   if (open == 0) {
-    for (int x = x0; x < x1; ++x) {
+    // The tile's row repeats every 8 pixels: whole repeats are copied as blocks.
+    int x = x0;
+    for (; x < x1 && (x & 7) != 0; ++x) {
+      line[x] = row[static_cast<std::size_t>(x & 7)];
+    }
+    for (; x + 8 <= x1; x += 8) {
+      std::memcpy(line + x, row.data(), sizeof(row));
+    }
+    for (; x < x1; ++x) {
       line[x] = row[static_cast<std::size_t>(x & 7)];
     }
     return;

@@ -23,7 +23,8 @@ bool IsThin(const SurfacePen& pen) {
 }  // namespace
 
 DirectPen::DirectPen(std::uint32_t* bits, int wordsPerLine, int width, int height, bool rgb32)
-    : bits_(bits), wordsPerLine_(wordsPerLine), width_(width), height_(height), rgb32_(rgb32) {}
+    : bits_(bits), wordsPerLine_(wordsPerLine), width_(width), height_(height), device_{0, 0, width, height},
+      rgb32_(rgb32) {}
 
 bool DirectPen::Handles(const SurfacePen& pen) const {
   if (bits_ == nullptr || pen.style == psClear || pen.mode == pmNop) {
@@ -54,10 +55,10 @@ bool DirectPen::Line(const SurfacePen& pen, PixelPoint shift, PixelPoint from, P
   const double y1 = static_cast<double>(from.y) + shift.y;
   const double x2 = static_cast<double>(to.x) + shift.x;
   const double y2 = static_cast<double>(to.y) + shift.y;
-  PenPixels pixels(bits_, wordsPerLine_, {0, 0, width_, height_});
+  PenPixels pixels(bits_, wordsPerLine_, device_);
   pixels.SetPen(BitmapWord(pen.color), pen.mode);
   if (IsThin(pen)) {
-    ThinLineTracer tracer(pixels, {0, 0, width_, height_});
+    ThinLineTracer tracer(pixels, device_);
     tracer.SetDashes(DashLengths(pen.style));
     tracer.Line(x1, y1, x2, y2);
     return true;
@@ -88,9 +89,9 @@ bool DirectPen::Outline(const SurfacePen& pen, PixelPoint shift, std::span<const
   if (!NearBitmap(shift, points, 0)) {
     return false;
   }
-  PenPixels pixels(bits_, wordsPerLine_, {0, 0, width_, height_});
+  PenPixels pixels(bits_, wordsPerLine_, device_);
   pixels.SetPen(BitmapWord(pen.color), pen.mode);
-  ThinLineTracer tracer(pixels, {0, 0, width_, height_});
+  ThinLineTracer tracer(pixels, device_);
   tracer.SetDashes(DashLengths(pen.style));
   tracer.Outline(points, shift, closeIt);
   return true;
@@ -98,7 +99,7 @@ bool DirectPen::Outline(const SurfacePen& pen, PixelPoint shift, std::span<const
 
 void DirectPen::WideOutline(const SurfacePen& pen, PixelPoint shift, std::span<const PixelPoint> points,
                             bool closeIt) {
-  PenPixels pixels(bits_, wordsPerLine_, {0, 0, width_, height_});
+  PenPixels pixels(bits_, wordsPerLine_, device_);
   pixels.SetPen(BitmapWord(pen.color), pen.mode);
   const double halfWidth = pen.width / 2.0;
   const auto x = [&](std::size_t i) { return static_cast<double>(points[i].x) + shift.x; };

@@ -51,6 +51,8 @@ class DirectPen {
   int wordsPerLine_ = 0;
   int width_ = 0;
   int height_ = 0;
+  // The bitmap's rectangle, kept rather than made for every line.
+  PixelRect device_;
   bool rgb32_ = false;
 };
 

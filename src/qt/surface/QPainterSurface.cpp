@@ -42,9 +42,21 @@ int ArcChords(double radius, double sweepDegrees) {
       std::clamp(chords, static_cast<double>(kMinCurveChords), static_cast<double>(kMaxCurveChords)));
 }
 
+// std::llround of a value held within ±1e18, halves away from zero, without a library call
+// while |value| is below 2^51 (where value less its whole part is exact): curves round
+// every point of their chords.
+long long RoundedHalfAway(double value) {
+  constexpr double kExactBelow = 2251799813685248.0;  // 2^51
+  if (std::abs(value) < kExactBelow) {                // false for NaN
+    const long long whole = static_cast<long long>(value);
+    const double part = value - static_cast<double>(whole);
+    return whole + (part >= 0.5 ? 1 : 0) - (part <= -0.5 ? 1 : 0);
+  }
+  return std::llround(std::clamp(value, -1e18, 1e18));
+}
+
 PixelPoint RoundedPoint(double x, double y) {
-  return {ClampToInt(std::llround(std::clamp(x, -1e18, 1e18))),
-          ClampToInt(std::llround(std::clamp(y, -1e18, 1e18)))};
+  return {ClampToInt(RoundedHalfAway(x)), ClampToInt(RoundedHalfAway(y))};
 }
 
 QRect FillRectOf(const PixelRect& r) {
@@ -243,11 +255,30 @@ bool QPainterSurface::FillDirectly(std::span<const PixelPoint> points) {
     return false;
   }
   const BrushSource source{Brush(), TextColor(), BackgroundColor(), BackgroundMode(), pmCopy};
-  if (source != fillTileSource_) {
-    fillTile_ = ToFillTile(Brush(), TextColor(), BackgroundColor(), BackgroundMode());
-    fillTileSource_ = source;
+  const std::optional<FillTile>& tile = TileFor(source);
+  return tile && fill_.Polygon(*tile, ToDevice({0, 0}), points);
+}
+
+const std::optional<FillTile>& QPainterSurface::TileFor(const BrushSource& source) {
+  if (currentTile_ < tiles_.size() && tiles_[currentTile_].source == source) {
+    return tiles_[currentTile_].tile;
   }
-  return fillTile_ && fill_.Polygon(*fillTile_, ToDevice({0, 0}), points);
+  for (std::size_t i = 0; i < tiles_.size(); ++i) {
+    if (tiles_[i].source == source) {
+      currentTile_ = i;
+      return tiles_[i].tile;
+    }
+  }
+  TileOfBrush made{source, ToFillTile(source.brush, source.text, source.background, source.backgroundMode)};
+  if (tiles_.size() < kKeptTiles) {
+    currentTile_ = tiles_.size();
+    tiles_.push_back(std::move(made));
+  } else {
+    currentTile_ = nextTileReplaced_;
+    nextTileReplaced_ = (nextTileReplaced_ + 1) % kKeptTiles;
+    tiles_[currentTile_] = std::move(made);
+  }
+  return tiles_[currentTile_].tile;
 }
 
 void QPainterSurface::DoPolygon(std::span<const PixelPoint> points) {
@@ -331,20 +362,29 @@ bool QPainterSurface::DirectBezier(std::span<const PixelPoint> points) {
     const PixelPoint& p1 = points[i + 1];
     const PixelPoint& p2 = points[i + 2];
     const PixelPoint& p3 = points[i + 3];
-    auto span = [](const PixelPoint& u, const PixelPoint& v) {
-      return std::hypot(static_cast<double>(v.x) - u.x, static_cast<double>(v.y) - u.y);
+    // The control polygon's length, by its straight sides; their sum across both axes bounds it
+    // from above, and only polygons near the reach need the sides themselves.
+    auto across = [](const PixelPoint& u, const PixelPoint& v) {
+      return std::abs(static_cast<long long>(v.x) - u.x) + std::abs(static_cast<long long>(v.y) - u.y);
     };
-    const double length = span(p0, p1) + span(p1, p2) + span(p2, p3);
-    if (!(length < DirectPen::kMaxDirectReach)) {
-      return false;
+    if (across(p0, p1) + across(p1, p2) + across(p2, p3) >= DirectPen::kMaxDirectReach) {
+      auto span = [](const PixelPoint& u, const PixelPoint& v) {
+        return std::hypot(static_cast<double>(v.x) - u.x, static_cast<double>(v.y) - u.y);
+      };
+      const double length = span(p0, p1) + span(p1, p2) + span(p2, p3);
+      if (!(length < DirectPen::kMaxDirectReach)) {
+        return false;
+      }
     }
     // n equal steps of t keep the chords within (3/4)·M/n² of the curve, M the larger second
-    // difference of the control points.
+    // difference of the control points. Within the reach the differences are below 2^17, so
+    // their squares are exact and M is the correctly rounded root, as hypot gives it.
     auto second = [](const PixelPoint& u, const PixelPoint& v, const PixelPoint& w) {
-      return std::hypot(static_cast<double>(u.x) - 2.0 * v.x + w.x,
-                        static_cast<double>(u.y) - 2.0 * v.y + w.y);
+      const double x = static_cast<double>(u.x) - 2.0 * v.x + w.x;
+      const double y = static_cast<double>(u.y) - 2.0 * v.y + w.y;
+      return x * x + y * y;
     };
-    const double bend = std::max(second(p0, p1, p2), second(p1, p2, p3));
+    const double bend = std::sqrt(std::max(second(p0, p1, p2), second(p1, p2, p3)));
     const int chords = static_cast<int>(
         std::clamp(std::ceil(std::sqrt(0.75 * bend / kFlatness)), 1.0, static_cast<double>(kMaxCurveChords)));
     for (int k = 1; k <= chords; ++k) {

@@ -127,9 +127,17 @@ class QPainterSurface final : public TSurface {
     friend bool operator==(const BrushSource&, const BrushSource&) = default;
   };
   std::optional<BrushSource> brushSource_;
-  // The direct fill's tile and the brush it was made from.
-  std::optional<FillTile> fillTile_;
-  std::optional<BrushSource> fillTileSource_;
+  // The direct fill's tiles of the latest brushes, and the one in use: a plan's walls and
+  // filled shapes alternate a few patterns, and a tile is made once for each, not per shape.
+  struct TileOfBrush {
+    BrushSource source;
+    std::optional<FillTile> tile;
+  };
+  static constexpr std::size_t kKeptTiles = 16;
+  const std::optional<FillTile>& TileFor(const BrushSource& source);
+  std::vector<TileOfBrush> tiles_;
+  std::size_t currentTile_ = 0;
+  std::size_t nextTileReplaced_ = 0;
   bool clipEmpty_ = false;
   QPainter::CompositionMode composition_ = QPainter::CompositionMode_SourceOver;
   std::vector<QPoint> scratch_;

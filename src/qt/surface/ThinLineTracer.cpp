@@ -27,9 +27,12 @@ int ToFixed(double value) {
   return static_cast<int>(value * 64.0);
 }
 
-// minor / major in 16.16 fixed point, truncated toward zero (|minor| <= |major|).
+// minor / major in 16.16 fixed point, truncated toward zero (|minor| <= |major|). Divided in
+// doubles, which is exact here and several times quicker than a 64-bit integer division: the
+// quotient is at most 2^16, so its rounding error stays below 2^-37, while a quotient that is
+// not whole lies at least 1 / |major| > 2^-31 from the nearest whole number.
 int FixedSlope(int minor, int major) {
-  return static_cast<int>((static_cast<long long>(minor) * 65536) / major);
+  return static_cast<int>(static_cast<double>(minor) * 65536.0 / static_cast<double>(major));
 }
 
 // The cap flags of a segment traced the other way round.
@@ -115,7 +118,7 @@ bool ThinLineTracer::Cut(double& x1, double& y1, double& x2, double& y2) {
 
 bool ThinLineTracer::Segment(double rx1, double ry1, double rx2, double ry2, int caps) {
   bool drew = std::abs(rx2 - rx1) + std::abs(ry2 - ry1) >= 1.0;
-  if (Cut(rx1, ry1, rx2, ry2)) {
+  if (!uncut_ && Cut(rx1, ry1, rx2, ry2)) {
     return true;
   }
   AxisSegment s = ByLongerAxis(ToFixed(rx1), ToFixed(ry1), ToFixed(rx2), ToFixed(ry2));
@@ -339,6 +342,12 @@ void ThinLineTracer::Outline(std::span<const PixelPoint> points, PixelPoint shif
   lastPixel_ = {INT32_MIN, INT32_MIN};
   dashOffset_ = 0;
   const std::size_t n = points.size();
+  // An outline wholly within the widened bitmap needs no cutting, segment by segment.
+  uncut_ = std::all_of(points.begin(), points.end(), [&](const PixelPoint& p) {
+    const double x = static_cast<double>(p.x) + shift.x;
+    const double y = static_cast<double>(p.y) + shift.y;
+    return x >= xmin_ && x <= xmax_ && y >= ymin_ && y <= ymax_;
+  });
   const auto [endX, endY] = device(n - 1);
   const bool backToStart = startX == endX && startY == endY;
   if (backToStart && n > 2) {
@@ -359,6 +368,7 @@ void ThinLineTracer::Outline(std::span<const PixelPoint> points, PixelPoint shif
   if (closeIt) {
     Segment(px, py, startX, startY, kNoCaps);
   }
+  uncut_ = false;
 }
 
 }  // namespace plandera

@@ -53,6 +53,8 @@ class ThinLineTracer {
   Pixel lastPixel_;
   int lastDir_;
   bool lastAxisAligned_ = false;
+  // Set while an outline lying wholly inside the widened bitmap is traced.
+  bool uncut_ = false;
   // Where each dash or gap ends within the pattern, in 1/64 pixel, forward
   // and reversed; the pattern's length; how far into it the next segment starts.
   std::vector<int> dashEnds_;

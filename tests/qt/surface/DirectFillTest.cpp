@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -173,6 +174,43 @@ TEST(DirectFill, RandomPolygonsMatchThePainter) {
     }
   }
   EXPECT_EQ(failures, 0);
+}
+
+// One surface filling shape after shape, its brushes changing every time: more brushes than
+// the surface keeps tiles for (colours of each style, both background modes), each coming
+// back later, overlapping so that a stale tile shows.
+TEST(DirectFill, ChangingBrushesOnOneSurfaceMatchThePainter) {
+  std::mt19937 random(5);
+  QImage direct = Background(random);
+  QImage painted = direct.copy();
+  std::vector<Fill> fills = Fills();
+  for (const ColorRef colour : {0x00112233u, 0x00445566u, 0x00778899u}) {
+    for (const TBrushStyle style : {bsSolid, bsDiagCross, bsVertical}) {
+      fills.push_back({SurfaceBrush{colour, style, std::nullopt}, bkOpaque, fills[0].pen});
+    }
+  }
+  auto surface = std::make_unique<QPainterSurface>(direct);
+  surface->SetTextColor(kText);
+  surface->SetBackgroundColor(kPaper);
+  std::uniform_int_distribution<int> x(0, kWidth - 1);
+  std::uniform_int_distribution<int> y(-5, kHeight + 5);
+  for (int i = 0; i < 200; ++i) {
+    const Fill& fill = fills[(i * 7) % fills.size()];
+    const std::vector<PixelPoint> points{{x(random), y(random)}, {x(random), y(random)}, {x(random), y(random)}};
+    surface->SetPen(fill.pen);
+    surface->SetBrush(fill.brush);
+    surface->SetBackgroundMode(fill.backgroundMode);
+    surface->Polygon(points);
+    FillWithQPainter(painted, points, fill, {});
+  }
+  surface.reset();  // the painter ends: every pixel is in the image
+  int differ = 0;
+  for (int row = 0; row < kHeight; ++row) {
+    for (int col = 0; col < kWidth; ++col) {
+      differ += direct.pixel(col, row) != painted.pixel(col, row) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(differ, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "core/elements/AddElement.h"
@@ -255,6 +256,49 @@ TEST(CurveDrawing, TurnedEllipsesAreClosedOutlinesOfBoundedLength) {
   drawn = Draw(Ellipse(0, 0, INT32_MAX, INT32_MIN, 77), ctx);
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].points.size(), 721u);
+}
+
+TEST(CurveDrawing, TurnedOutlinePointsRoundHalvesToEvenAndStayInRange) {
+  TEllipseOutline out;
+  // Not turned (cos 360° is exactly 1): t = 0 lies at x = b, and x = 2.5 rounds to 2, 3.5 to 4.
+  RotatedEllipseOutline({10, 20}, 2.5, 3.0, 0.0, out);
+  EXPECT_EQ(out[0], (PixelPoint{12, 20}));
+  RotatedEllipseOutline({10, 20}, 3.5, 3.0, 0.0, out);
+  EXPECT_EQ(out[0], (PixelPoint{14, 20}));
+  RotatedEllipseOutline({-10, 0}, 2.5, 3.0, 0.0, out);
+  EXPECT_EQ(out[0], (PixelPoint{-8, 0}));
+  // Every point equals the outline's formula with the library's rounding, for small, large,
+  // huge and non-finite semi-axes at several turns and centres near the int limits.
+  const double sizes[] = {0.0, 0.5, 2.5, 7.0, 33.3, 1e6, 3e9, 1e17, 1e300, INFINITY, NAN};
+  const PixelPoint centres[] = {{0, 0}, {599, 601}, {INT32_MAX - 5, INT32_MIN + 5}};
+  for (const double b : sizes) {
+    for (const double v : {1.5, 40.0, 5e15}) {
+      for (const double degrees : {1.0, 30.0, 45.0, 89.0, 200.0}) {
+        for (const PixelPoint c : centres) {
+          const int count = RotatedEllipseOutline(c, b, v, degrees, out);
+          const int n = count - 1;
+          const double phi = (360.0 - degrees) * std::numbers::pi / 180.0;
+          const double cs = std::cos(phi), sn = std::sin(phi);
+          const double stepCos = std::cos(2.0 * std::numbers::pi / n);
+          const double stepSin = std::sin(2.0 * std::numbers::pi / n);
+          auto pixel = [](int centre, double offset) {
+            const double p = centre + std::nearbyint(offset);
+            return std::isnan(p) ? 0 : ClampToInt(std::llround(std::clamp(p, -4e18, 4e18)));
+          };
+          double cosT = 1.0, sinT = 0.0;
+          for (int t = 0; t < n; ++t) {
+            const double x = b * cosT, y = v * sinT;
+            ASSERT_EQ(out[static_cast<size_t>(t)],
+                      (PixelPoint{pixel(c.x, cs * x + sn * y), pixel(c.y, -sn * x + cs * y)}))
+                << b << " " << v << " " << degrees << " t " << t;
+            const double nextCos = cosT * stepCos - sinT * stepSin;
+            sinT = sinT * stepCos + cosT * stepSin;
+            cosT = nextCos;
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST(CurveDrawing, FilledEllipsesTakeTheBrushOfTheirFillCode) {

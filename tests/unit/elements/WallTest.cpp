@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <numbers>
 
 #include "core/elements/AddElement.h"
 #include "core/elements/Wall.h"
@@ -285,6 +288,42 @@ TPlnRec PatternWall(int fillIndex, int32_t fill = 0x0000FF, int32_t pen = 0x00FF
   rec.ln.width = 1;
   rec.ln.Mode = 4;
   return rec;
+}
+
+// The far corners lie where the wall's direction turned by −90° puts them, rounded as the
+// trigonometric functions of that angle round them: every direction of a ring of walls, many
+// thicknesses (odd halves included), walls of no length and far-off, huge ones.
+TEST(WallDrawing, PolygonCornersFollowTheTurnedDirection) {
+  auto expected = [](PixelPoint a, PixelPoint b, double d) {
+    const double radians = std::atan2(-(static_cast<double>(b.y) - a.y), static_cast<double>(b.x) - a.x) -
+                           std::numbers::pi / 2.0;
+    const double ox = std::nearbyint(d * std::cos(radians));
+    const double oy = std::nearbyint(-d * std::sin(radians));
+    auto moved = [&](PixelPoint p) {
+      return PixelPoint{ClampToInt(std::llround(std::clamp(p.x + ox, -4e18, 4e18))),
+                        ClampToInt(std::llround(std::clamp(p.y + oy, -4e18, 4e18)))};
+    };
+    return std::array<PixelPoint, 4>{a, b, moved(b), moved(a)};
+  };
+  int checked = 0;
+  for (const PixelPoint a : {PixelPoint{0, 0}, PixelPoint{613, 287}, PixelPoint{-2000000000, 1999999000}}) {
+    for (int step = 0; step < 720; ++step) {
+      const double angle = step * std::numbers::pi / 360.0;
+      for (const double length : {0.0, 3.0, 47.0, 1e5, 1e9}) {
+        const PixelPoint b{ClampToInt(std::llround(a.x + length * std::cos(angle))),
+                           ClampToInt(std::llround(a.y - length * std::sin(angle)))};
+        for (const double d : {1.0, 5.0, 6.0, 12.0, -7.0, 250.0, 3e6, 3e9}) {
+          ASSERT_EQ(WallPolygon(a, b, d), expected(a, b, d))
+              << "from " << a.x << "," << a.y << " to " << b.x << "," << b.y << " thickness " << d;
+          ++checked;
+        }
+      }
+    }
+  }
+  // Level and plumb walls of odd thickness: the move is exact, no half pixel to round.
+  EXPECT_EQ(WallPolygon({10, 10}, {50, 10}, 5)[2], (PixelPoint{50, 15}));
+  EXPECT_EQ(WallPolygon({10, 10}, {10, 50}, 5)[2], (PixelPoint{5, 50}));
+  EXPECT_GT(checked, 80000);
 }
 
 TEST(WallDrawing, PatternsPensAndColours) {
