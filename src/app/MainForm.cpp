@@ -78,6 +78,7 @@ TMainForm::TMainForm(Prompter& prompter, AppFolders folders, QWidget* parent)
   SetEngineHost(*s.engine, this, image_);
   InstallSnapGrid();
   ConnectSelector();
+  ConnectAlterTools();
   image_->SetDrawingCursor(DrawingCursorFor(s.settings.DrawingCursor));
   SelectDefaultTool(*s.engine);
   s.ApplyDrawingPen();
@@ -288,9 +289,9 @@ void TMainForm::ShowImageMenu(QPoint at) {
   // The alterations come later; copying goes through the copy buffer already.
   const std::pair<const char*, std::function<void()>> alterItems[] = {
       {"&Delete", {}},
-      {"&Move", {}},
+      {"&Move", [this] { MoveSelectionClick(); }},
       {"&Rotate", {}},
-      {"Re-&Size", {}},
+      {"Re-&Size", [this] { ResizeSelectionClick(); }},
       {"Make a &Copy", [this] { MakeaCopyofSelectedElements1Click(); }},
       {"Flip &Horizontally", {}},
       {"Flip &Vertically", {}},

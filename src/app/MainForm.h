@@ -43,6 +43,7 @@ class RulerWidget;
 class ScrollNavPanel;
 class ViewNavigation;
 class ZoomBoxPanel;
+enum class AlterResult;
 
 // The program's main window: the menus, tool bars, status bar, rulers and the plan image around
 // the program's state (AppState). It is the window the plan commands and the tool engine talk to
@@ -110,6 +111,11 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void DeleteClipFile1Click();
   // A button of the alteration bar; "UndoChanges" is Undo all Alterations.
   void AlterButtonsClick(const QString& name);
+  // Move and Resize of the selection (tools 18 or 37, and 19); a move after a paste releases the
+  // selection when it ends.
+  void MoveSelectionClick();
+  void ResizeSelectionClick();
+  void StartMoveOfSelection(bool releaseAfterMove);
   void RedrawClick();
   void ShowHiddenFileItems();
   void ToggleBlackAndWhite(bool fullColorItem);
@@ -221,6 +227,7 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   bool HasSelection() override;
   void UnselectAll() override;
   std::optional<int> RunToolDialog(TToolButton button) override;
+  void SelectAndStartMoving(int index) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -261,6 +268,10 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   // The selector's seams into the window: the hourglass and the alteration bar.
   void ConnectSelector();
   void ShowAlterationBar(const TAlterationBarSetup& setup);
+  // The move and resize tools with the window's seams; the flash of a refused alteration.
+  void ConnectAlterTools();
+  bool AlterationDone(AlterResult result);
+  void AfterAlterToolChange();
   void BuildLayersMenu(QMenu* menu);
   void EnableLayersMenu();
   void ShowLayerDialog(bool shown);

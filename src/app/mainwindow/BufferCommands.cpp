@@ -83,6 +83,7 @@ void TMainForm::MakeaCopyofSelectedElements1Click() {
                 PasteOptionsOf(s, *scrollBox_))) {
     ShowSelection();
     RefreshLayerDialog();
+    StartMoveOfSelection(true);
   }
 }
 
@@ -96,11 +97,20 @@ void TMainForm::PasteFromBuffer1Click() {
                       PasteOptionsOf(s, *scrollBox_))) {
     ShowSelection();
     RefreshLayerDialog();
+    StartMoveOfSelection(true);
   }
 }
 
 void TMainForm::AlterButtonsClick(const QString& name) {
   AppState& s = *state_;
+  if (name == QLatin1String("MoveCMD")) {
+    MoveSelectionClick();
+    return;
+  }
+  if (name == QLatin1String("ResizeCMD")) {
+    ResizeSelectionClick();
+    return;
+  }
   if (name == QLatin1String("PropertiesCMD")) {
     PropertiesClick();
     return;
