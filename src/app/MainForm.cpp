@@ -79,6 +79,7 @@ TMainForm::TMainForm(Prompter& prompter, AppFolders folders, QWidget* parent)
   SetEngineHost(*s.engine, this, image_);
   InstallSnapGrid();
   ConnectSelector();
+  ConnectAlterTools();
   image_->SetDrawingCursor(DrawingCursorFor(s.settings.DrawingCursor));
   SelectDefaultTool(*s.engine);
   s.ApplyDrawingPen();
@@ -286,12 +287,12 @@ void TMainForm::ShowImageMenu(QPoint at) {
       ->setEnabled(s.view.Magnify.Magnified);
   QMenu* alter = menu.addMenu(Utf8(selected.AlterCaption));
   alter->menuAction()->setObjectName(QStringLiteral("AlterSelectedElements1"));
-  // Moving and resizing are tools of their own: their items stay disabled until they are wired.
+  // Every alteration goes through the bar's tags, as the menus and the bar do.
   const std::pair<const char*, std::function<void()>> alterItems[] = {
       {"&Delete", [this] { AlterTagClick(kTagDelete, true); }},
-      {"&Move", {}},
+      {"&Move", [this] { AlterTagClick(kTagMove, true); }},
       {"&Rotate", [this] { AlterTagClick(kTagRotate, true); }},
-      {"Re-&Size", {}},
+      {"Re-&Size", [this] { AlterTagClick(kTagResize, true); }},
       {"Make a &Copy", [this] { MakeaCopyofSelectedElements1Click(); }},
       {"Flip &Horizontally", [this] { AlterTagClick(kTagFlipHorizontally, true); }},
       {"Flip &Vertically", [this] { AlterTagClick(kTagFlipVertically, true); }},

@@ -47,6 +47,7 @@ class RulerWidget;
 class ScrollNavPanel;
 class ViewNavigation;
 class ZoomBoxPanel;
+enum class AlterResult;
 
 // The program's main window: the menus, tool bars, status bar, rulers and the plan image around
 // the program's state (AppState). It is the window the plan commands and the tool engine talk to
@@ -143,6 +144,11 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   void ViewPurge1Click();
   bool viewAlterShown() const;
   TViewAlterForm* viewAlterForm() const { return viewAlter_; }
+  // Move and Resize of the selection (tools 18 or 37, and 19); a move after a paste releases the
+  // selection when it ends.
+  void MoveSelectionClick();
+  void ResizeSelectionClick();
+  void StartMoveOfSelection(bool releaseAfterMove);
   void RedrawClick();
   void ShowHiddenFileItems();
   void ToggleBlackAndWhite(bool fullColorItem);
@@ -254,6 +260,7 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   bool HasSelection() override;
   void UnselectAll() override;
   std::optional<int> RunToolDialog(TToolButton button) override;
+  void SelectAndStartMoving(int index) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -294,6 +301,10 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   // The selector's seams into the window: the hourglass and the alteration bar.
   void ConnectSelector();
   void ShowAlterationBar(const TAlterationBarSetup& setup);
+  // The move and resize tools with the window's seams; the flash of a refused alteration.
+  void ConnectAlterTools();
+  bool AlterationDone(AlterResult result);
+  void AfterAlterToolChange();
   void BuildLayersMenu(QMenu* menu);
   void EnableLayersMenu();
   void ShowLayerDialog(bool shown);

@@ -3,11 +3,11 @@
 // "Set Drawing Color to the Line Color of This Element". The alterations themselves are the
 // core's (core/editing/Alterations.h); this file asks the user and shows the outcome.
 #include <QImage>
-#include <algorithm>
-#include <QKeyEvent>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
+#include <algorithm>
 
 #include "app/MainForm.h"
 #include "app/dialogs/AlterStyleForm.h"
@@ -149,7 +149,9 @@ void TMainForm::AlterTagClick(int tag, bool fromMenu) {
     case kTagLineStyle: outcome = LineStyleSelectionCMD(); break;
     case kTagSpecial: outcome = SpecialSelectionCMD(); break;
     case kTagMakeCopy: MakeaCopyofSelectedElements1Click(); return;
-    default: return;  // moving and resizing are tools of their own
+    case kTagMove: MoveSelectionClick(); return;      // tools 18 or 37 take over
+    case kTagResize: ResizeSelectionClick(); return;  // tool 19 takes over
+    default: return;
   }
   if (outcome == AlterResult::OutOfRange) {
     state_->prompter.FlashAt(kLeavesPlanRange, kNothingSelectedMs, alterBar_->mapTo(this, QPoint(0, 0)).x(),

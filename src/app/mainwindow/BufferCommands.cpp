@@ -83,6 +83,7 @@ void TMainForm::MakeaCopyofSelectedElements1Click() {
                 PasteOptionsOf(s, *scrollBox_))) {
     ShowSelection();
     RefreshLayerDialog();
+    StartMoveOfSelection(true);
   }
 }
 
@@ -96,6 +97,7 @@ void TMainForm::PasteFromBuffer1Click() {
                       PasteOptionsOf(s, *scrollBox_))) {
     ShowSelection();
     RefreshLayerDialog();
+    StartMoveOfSelection(true);
   }
 }
 

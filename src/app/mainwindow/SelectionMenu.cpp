@@ -26,6 +26,8 @@ void TMainForm::FillSelectionMenu(QMenu& menu) {
       {"SetDrawingColortoSelectedElementLineColor1", [this] { SetDrawingColorToElementClick(); }},
       {"CopySelectiontoBuffer1", [this] { CopyToBufferCMDClick(); }},
       {"MakeaCopyofSelection1", [this] { MakeaCopyofSelectedElements1Click(); }},
+      {"MoveSelection1", [this] { MoveSelectionClick(); }},
+      {"ResizeSelection1", [this] { ResizeSelectionClick(); }},
       {"ChangeWallSpecs1", [this] { ChangeWallSpecsClick(); }},
       {"ConvertLinetoaWall1", [this] { ConvertToWallsClick(false); }},
       {"ConvertThisRectangletoWalledRectangle1", [this] { ConvertToWallsClick(true); }},

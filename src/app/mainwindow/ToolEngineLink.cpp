@@ -22,9 +22,7 @@ namespace plandera {
 
 void EngineDeleter::operator()(TToolEngine* engine) const { delete engine; }
 
-namespace {
-
-// A white off-screen bitmap with its surface, for the text tool's ghost.
+// A white off-screen bitmap with its surface, for the ghosts of the text and move tools.
 std::shared_ptr<TSurface> GhostBitmap(int width, int height) {
   struct Owned {
     QImage image;
@@ -36,6 +34,8 @@ std::shared_ptr<TSurface> GhostBitmap(int width, int height) {
   owned->surface = std::make_unique<QPainterSurface>(owned->image);
   return std::shared_ptr<TSurface>(owned, owned->surface.get());
 }
+
+namespace {
 
 void RegisterTextTools(TToolEngine& engine, const EngineParts& parts) {
   engine.RegisterTool(kToolText, std::make_shared<TTextTool>(parts.text, GhostBitmap));

@@ -59,6 +59,9 @@ struct EngineOptionValues {
   int defaultTool;
 };
 
+// A white off-screen bitmap with a surface of its own (the ghosts of the text and move tools).
+std::shared_ptr<TSurface> GhostBitmap(int width, int height);
+
 // An engine over the parts with the standard tools registered.
 EnginePtr MakeToolEngine(const EngineParts& parts);
 void SetEngineOptions(TToolEngine& engine, const EngineOptionValues& values);

@@ -293,6 +293,14 @@ void TSurface::CopyRect(const PixelRect& destRect, const TSurface& source, const
   }
 }
 
+void TSurface::CopyPicture(const PixelRect& destRect, const Picture& pixels, TCopyMode mode) {
+  const PixelRect d = NormalizedBox(destRect.left, destRect.top, destRect.right, destRect.bottom);
+  if (d.IsEmpty() || pixels.IsEmpty()) {
+    return;
+  }
+  DoCopyRect(d, pixels, mode == cmSrcInvert ? cmSrcInvert : cmSrcCopy);
+}
+
 // --- clipping --------------------------------------------------------------
 
 PixelRect TSurface::DeviceBounds() const {

@@ -118,6 +118,9 @@ class TSurface {
   // stretching when the sizes differ. Nothing happens when the source has no pixels.
   void CopyRect(const PixelRect& destRect, const TSurface& source, const PixelRect& sourceRect,
                 TCopyMode mode);
+  // Copies a picture into `destRect` (stretching when the sizes differ): a ghost kept as a
+  // picture is drawn without grabbing it from a surface again.
+  void CopyPicture(const PixelRect& destRect, const Picture& pixels, TCopyMode mode);
   // The pixels of a logical rectangle (parts outside the surface are white);
   // std::nullopt for surfaces without pixels.
   virtual std::optional<Picture> GrabPixels(const PixelRect& rect) const = 0;

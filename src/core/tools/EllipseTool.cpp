@@ -35,6 +35,7 @@ void TEllipseTool::LeftClick(TToolEngine& engine, const TClick& click) {
   engine.SetInProgress(false);
   if (index >= 0) {
     engine.DrawLast();
+    engine.SetPlacingFigure(true);  // the move's prompt speaks of placing the new element
     engine.host().SelectAndStartMoving(index);
   }
   engine.ShowPrompt();

@@ -90,7 +90,9 @@ void EndSelection(TToolEngine& engine, TSelector& selector) {
   engine.SetInProgress(false);
   engine.PressButton(std::nullopt);
   int back = engine.previousTool();
-  if (back == kToolSelElement || back == kToolSelGroup) {
+  // The alterations that return to the selecting tools (move, resize) are no tool to go back to.
+  if (back == kToolSelElement || back == kToolSelGroup || back == kToolMove || back == kToolNewMove ||
+      back == kToolResize) {
     back = engine.defaultTool();
   }
   selector.EndSelection();

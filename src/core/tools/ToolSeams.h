@@ -50,7 +50,7 @@ class TToolHost {
   // An element was added: Undo captions and the element count.
   virtual void ElementAdded() {}
   // A new element (the ellipse just drawn) becomes the only selected element and follows
-  // the pointer to be placed; nothing until the window can move selections.
+  // the pointer to be placed (the move alteration).
   virtual void SelectAndStartMoving(int /*index*/) {}
   // Shows the floating instruction window (a caption and one text); CancelTool closes it.
   virtual void ShowInstructions(const std::string& /*caption*/, const std::string& /*text*/) {}
