@@ -214,7 +214,8 @@ TEST_F(SelectionWindow, SelectionMenuFollowsTheSelectedElements) {
     ASSERT_NE(item("DeleteSelection1"), nullptr);
     EXPECT_EQ(item("DeleteSelection1")->text(), c.deleteCaption);
     EXPECT_TRUE(item("DeleteSelection1")->isEnabled());
-    EXPECT_FALSE(item("MoveSelection1")->isEnabled()) << "the move tool, wired with it";
+    EXPECT_TRUE(item("MoveSelection1")->isEnabled());
+    EXPECT_TRUE(item("ResizeSelection1")->isEnabled());
     for (const char* name : c.shown) {
       EXPECT_TRUE(item(name)->isVisible()) << c.deleteCaption << " " << name;
     }
