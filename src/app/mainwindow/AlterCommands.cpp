@@ -340,6 +340,10 @@ AlterResult TMainForm::ChangeFillCMD() {
 // The patterns dialog opens on the first element's pattern and colours.
 AlterResult TMainForm::ChangeScaledPatternCMD() {
   AppState& s = *state_;
+  if (s.view.Zoom >= kPatternZoomLimit) {
+    s.prompter.Tell(kScaleTooGreatHeading, kScaleTooGreatText);
+    return AlterResult::Unchanged;
+  }
   TRecs& plan = s.plans.Current();
   const TPlnRec& first = plan.At(s.selection.At(0)).Rec;
   TScalablePatternsSetup setup;

@@ -4,6 +4,12 @@
 
 namespace plandera {
 
+// The patterns dialog opens only while the zoom is below this; past it the patterns would be
+// too fine to show, and the user is told so instead.
+inline constexpr int kPatternZoomLimit = 256;
+inline constexpr const char* kScaleTooGreatHeading = "Scale too great";
+inline constexpr const char* kScaleTooGreatText = "Plan scale is too great to display Scalable Patterns";
+
 // The pattern settings as the patterns dialog edits them: a list item and a
 // direction. Siding keeps its direction in its code as well as in the
 // direction, so the two always change together.

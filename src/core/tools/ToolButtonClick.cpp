@@ -1,4 +1,5 @@
 // The drawing-tool buttons of the tool bar (ToolButtonClick).
+#include "core/elements/PatternDialogChoice.h"
 #include "core/model/ElementTypes.h"
 #include "core/model/PlanCoords.h"
 #include "core/model/Recs.h"
@@ -6,12 +7,6 @@
 #include "core/tools/ToolEngine.h"
 
 namespace plandera {
-namespace {
-
-// Scalable patterns are offered only below this zoom.
-constexpr int kPatternZoomLimit = 256;
-
-}  // namespace
 
 void TToolEngine::SelectToolFromButton(const TToolButtonInfo& info, int tool) {
   SetTool(tool);
@@ -38,7 +33,7 @@ void TToolEngine::ToolButtonClick(TToolButton button) {
     case TButtonAction::ToolDialog: {
       if (button == TToolButton::FramingCMD && zoom() >= kPatternZoomLimit) {
         if (env_.Prompts != nullptr) {
-          env_.Prompts->Tell("Scale too great", "Plan scale is too great to display Scalable Patterns");
+          env_.Prompts->Tell(kScaleTooGreatHeading, kScaleTooGreatText);
         }
         pressedButton_ = ButtonOfTool(tool_);
         return;

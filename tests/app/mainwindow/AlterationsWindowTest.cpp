@@ -254,6 +254,43 @@ TEST_F(AlterationsWindow, RotateThroughTheDialog) {
   }
 }
 
+// At zoom 256 or more the patterns dialog stays shut for a pattern element's special change, as
+// it does for the patterns tool.
+TEST_F(AlterationsWindow, ScaledPatternChangeIsRefusedWhenTheScaleIsTooGreat) {
+  TPlnRec rec = BlankRecord();
+  rec.Task = dtFraming;
+  rec.Kind = 1;
+  rec.BegPt = {3200, 3200};
+  rec.EndPt = {6400, 6400};
+  rec.Points.numpts = 4;
+  rec.Points.pts[1] = {3200, 0};
+  rec.Points.pts[2] = {3200, 3200};
+  rec.Points.pts[3] = {0, 3200};
+  rec.ln.Mode = 4;
+  rec.ln.width = 1;
+  rec.Layer.id = 1;
+  rec.Layer.Lname.SetBytes("Base Layer");
+  Plan().Append(std::make_unique<TRecObj>(rec));
+  SelectAll();
+  ASSERT_EQ(State().selection.Count(), 1);
+  State().view.Zoom = 256;
+  const std::vector<TPlnRec> before = Records(Plan());
+  prompter.Clear();
+  prompter.QueueAnswer(Answer::Ok);
+  bool opened = false;
+  WithDialogs(
+      [&opened](QDialog& dialog) {
+        opened = true;
+        dialog.reject();
+      },
+      [&] { ClickBar("SpecialCMD"); });
+  EXPECT_FALSE(opened);
+  ASSERT_EQ(prompter.shown().size(), 1u);
+  EXPECT_EQ(prompter.last().heading, "Scale too great");
+  EXPECT_EQ(prompter.last().text, "Plan scale is too great to display Scalable Patterns");
+  EXPECT_TRUE(SameRecords(Records(Plan()), before));
+}
+
 TEST_F(AlterationsWindow, RecolourTakesTheChosenColour) {
   ThreeLines();
   form().chooseColour = [] { return 0x00FF00; };
