@@ -41,6 +41,8 @@ class TLayerForm;
 class TMsgForm;
 class TPlotMetesBoundsForm;
 class TViewAlterForm;
+struct TFillDisplaySetup;
+struct TScalablePatternsSetup;
 enum class AlterResult;
 class PlanImageWidget;
 class RulerWidget;
@@ -326,6 +328,10 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   std::optional<int> RunFillDialog();
   // The patterns dialog of the pattern tools: the tool (rectangle or polygon), or nothing when cancelled.
   std::optional<int> RunPatternsDialog();
+  // What the fill and patterns dialogs share wherever they open (tool or special change): the
+  // drawing colour, the outline tick, the colour chooser and the framing settings.
+  TFillDisplaySetup FillDialogSetup();
+  TScalablePatternsSetup PatternsDialogSetup();
   // The figure dialog of the figure tool: tool 14, or nothing when it was closed.
   std::optional<int> RunFiguresDialog();
   void InstallFigureTool();

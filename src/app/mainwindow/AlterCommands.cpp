@@ -320,13 +320,7 @@ AlterResult TMainForm::SpecialSelectionCMD() {
 
 AlterResult TMainForm::ChangeFillCMD() {
   AppState& s = *state_;
-  TFillDisplaySetup setup;
-  setup.DrawingColor = s.settings.Drawing.LineColor & 0xFFFFFF;
-  setup.HideOutline = s.fillChoice.HideOutline;
-  setup.ChooseColour = [this](QWidget* parent) {
-    return chooseColour ? chooseColour() : ChooseColour(state_->folders.dataRoot, parent);
-  };
-  TFillDisplayForm form(setup, this);
+  TFillDisplayForm form(FillDialogSetup(), this);
   form.exec();
   if (!form.choice()) {
     return AlterResult::Unchanged;
@@ -346,7 +340,7 @@ AlterResult TMainForm::ChangeScaledPatternCMD() {
   }
   TRecs& plan = s.plans.Current();
   const TPlnRec& first = plan.At(s.selection.At(0)).Rec;
-  TScalablePatternsSetup setup;
+  TScalablePatternsSetup setup = PatternsDialogSetup();
   setup.Pattern.Style = std::clamp(first.Fill.Index.value(), 0, static_cast<int>(kLastScaledPattern));
   setup.Pattern.FillColor = first.Fill.color;
   setup.Pattern.LineColor = first.ln.color;
@@ -355,13 +349,6 @@ AlterResult TMainForm::ChangeScaledPatternCMD() {
   setup.FrameSpacing = framing.X;
   setup.FrameThickness = framing.Y;
   setup.Accept = true;
-  setup.ChooseColour = [this](QWidget* parent) {
-    return chooseColour ? chooseColour() : ChooseColour(state_->folders.dataRoot, parent);
-  };
-  setup.FramingSpecs = [this](QWidget* parent) {
-    RunGlobalWallSettings(true, parent);
-    return state_->settings.Walls;
-  };
   TScalablePatternsForm form(setup, this);
   form.exec();
   if (!form.tool()) {

@@ -14,15 +14,31 @@ constexpr int kFilledPolygonToolCode = 9;
 
 }  // namespace
 
-std::optional<int> TMainForm::RunFillDialog() {
-  AppState& s = *state_;
+TFillDisplaySetup TMainForm::FillDialogSetup() {
   TFillDisplaySetup setup;
-  setup.DrawingColor = s.settings.Drawing.LineColor & 0xFFFFFF;
-  setup.HideOutline = s.fillChoice.HideOutline;
+  setup.DrawingColor = state_->settings.Drawing.LineColor & 0xFFFFFF;
+  setup.HideOutline = state_->fillChoice.HideOutline;
   setup.ChooseColour = [this](QWidget* parent) {
     return chooseColour ? chooseColour() : ChooseColour(state_->folders.dataRoot, parent);
   };
-  TFillDisplayForm form(setup, this);
+  return setup;
+}
+
+TScalablePatternsSetup TMainForm::PatternsDialogSetup() {
+  TScalablePatternsSetup setup;
+  setup.ChooseColour = [this](QWidget* parent) {
+    return chooseColour ? chooseColour() : ChooseColour(state_->folders.dataRoot, parent);
+  };
+  setup.FramingSpecs = [this](QWidget* parent) {
+    RunGlobalWallSettings(true, parent);
+    return state_->settings.Walls;
+  };
+  return setup;
+}
+
+std::optional<int> TMainForm::RunFillDialog() {
+  AppState& s = *state_;
+  TFillDisplayForm form(FillDialogSetup(), this);
   form.exec();
   s.fillChoice.HideOutline = form.hideOutline();  // the tick stays for the next dialog, chosen or not
   if (!form.choice()) {
@@ -34,17 +50,10 @@ std::optional<int> TMainForm::RunFillDialog() {
 
 std::optional<int> TMainForm::RunPatternsDialog() {
   AppState& s = *state_;
-  TScalablePatternsSetup setup;
+  TScalablePatternsSetup setup = PatternsDialogSetup();
   setup.Pattern = s.settings.ScaledPatterns;
   setup.FrameSpacing = s.settings.Walls.FrameSpacing;
   setup.FrameThickness = s.settings.Walls.FrameThickness;
-  setup.ChooseColour = [this](QWidget* parent) {
-    return chooseColour ? chooseColour() : ChooseColour(state_->folders.dataRoot, parent);
-  };
-  setup.FramingSpecs = [this](QWidget* parent) {
-    RunGlobalWallSettings(true, parent);
-    return state_->settings.Walls;
-  };
   TScalablePatternsForm form(setup, this);
   form.exec();
   if (form.tool()) {
