@@ -33,6 +33,7 @@
 #include "core/model/ElementTypes.h"
 #include "core/model/Windows1252.h"
 #include "core/plans/CopyPaste.h"
+#include "core/tools/AlterTools.h"
 
 namespace plandera {
 namespace {
@@ -138,6 +139,9 @@ void TMainForm::AlterTagClick(int tag, bool fromMenu) {
     return;
   }
   EndToolInProgress();
+  if (EndAlterTool(*s.engine)) {
+    AfterAlterToolChange();  // the selecting tool's cursor and prompt
+  }
   TRecs& plan = s.plans.Current();
   AlterResult outcome = AlterResult::Unchanged;
   switch (tag) {
@@ -176,6 +180,9 @@ void TMainForm::AlterTagClick(int tag, bool fromMenu) {
 void TMainForm::UndoAlterationsClick() {
   AppState& s = *state_;
   EndToolInProgress();
+  if (EndAlterTool(*s.engine)) {
+    AfterAlterToolChange();  // the selecting tool's cursor and prompt
+  }
   if (UndoAllAlterations(s.snapshot, s.plans.Current(), s.selection, s.prompter) == UndoAllResult::Declined) {
     return;
   }

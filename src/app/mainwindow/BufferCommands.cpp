@@ -8,6 +8,7 @@
 #include "app/view/ImageScrollBox.h"
 #include "core/editing/SelectionQueries.h"
 #include "core/plans/CopyPaste.h"
+#include "core/tools/AlterTools.h"
 
 namespace plandera {
 
@@ -59,6 +60,9 @@ void TMainForm::CutCMDClick() {
     return;
   }
   EndToolInProgress();
+  if (EndAlterTool(*s.engine)) {
+    AfterAlterToolChange();  // the selecting tool's cursor and prompt
+  }
   if (CutToBuffer(s.plans.Current(), s.selection, s.copyBuffer, s.units.MetricMode, s.snapshot, s.prompter)) {
     ShowSelection();
   }

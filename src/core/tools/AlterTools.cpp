@@ -52,6 +52,24 @@ bool StartMove(TToolEngine& engine, bool releaseAfterMove) {
   return handler != nullptr && handler->move().Start(engine, releaseAfterMove);
 }
 
+bool EndAlterTool(TToolEngine& engine) {
+  const int tool = engine.tool();
+  if (tool == kToolMove || tool == kToolNewMove) {
+    auto* handler = dynamic_cast<TOwningMoveTool*>(engine.Handler(tool));
+    if (handler != nullptr && handler->move().active()) {
+      handler->move().EndKeepingSelection(engine);
+      return true;
+    }
+  } else if (tool == kToolResize) {
+    auto* handler = dynamic_cast<TResizeTool*>(engine.Handler(tool));
+    if (handler != nullptr && handler->active()) {
+      handler->End(engine);
+      return true;
+    }
+  }
+  return false;
+}
+
 bool StartResize(TToolEngine& engine) {
   auto* handler = dynamic_cast<TResizeTool*>(engine.Handler(kToolResize));
   return handler != nullptr && handler->Start(engine);

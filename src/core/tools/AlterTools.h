@@ -57,5 +57,9 @@ void RegisterAlterTools(TToolEngine& engine, const TAlterToolEnvironment& env);
 bool StartMove(TToolEngine& engine, bool releaseAfterMove = false);
 // The resize alteration: tool 19 with the frame around the selection.
 bool StartResize(TToolEngine& engine);
+// Ends a move or a resize under way and keeps the selection, even after a paste: an alteration
+// made meanwhile (delete, rotate, flip, …) would leave the ghost, the outline at rest or the
+// frame showing the selection as it was. False, and nothing happens, with any other tool.
+bool EndAlterTool(TToolEngine& engine);
 
 }  // namespace plandera

@@ -126,6 +126,11 @@ void TSelectionMove::End(TToolEngine& engine) {
   engine.RedrawPlan();
 }
 
+void TSelectionMove::EndKeepingSelection(TToolEngine& engine) {
+  releaseAfterMove_ = false;
+  End(engine);
+}
+
 void TSelectionMove::Abandon() {
   active_ = false;
   dragging = false;

@@ -23,6 +23,8 @@ class TSelectionMove {
   // Ends the move: back to the selecting tool that made the selection, the bar hidden when
   // nothing is selected, the selection released after a paste, the ghost freed, the plan redrawn.
   void End(TToolEngine& engine);
+  // Ends the move as End does but never releases the selection.
+  void EndKeepingSelection(TToolEngine& engine);
   // Another tool took over: the move is dropped without ending it.
   void Abandon();
 

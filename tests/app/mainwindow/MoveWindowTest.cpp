@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QToolButton>
+#include <functional>
+#include <vector>
 
 #include "MainWindowFixture.h"
 #include "app/panels/AlterationBar.h"
@@ -128,6 +130,44 @@ TEST_F(MoveWindow, ResizeByACornerScalesTheSelection) {
   EXPECT_NEAR(bottom.EndPt.Y, 187 * Zoom(), Zoom());
   EXPECT_EQ(bottom.EndPt.Y, bottom.BegPt.Y);  // still level
   EXPECT_EQ(form().state().selection.Count(), 2);
+}
+
+// Deleting, rotating or cutting while the selection waits to be dragged ends the move: no outline
+// of the old selection stays behind, not even after a redraw, and the group tool takes over.
+TEST_F(MoveWindow, AnAlterationDuringTheMoveEndsIt) {
+  struct Case {
+    const char* name;
+    std::function<void()> alter;
+    int countAfter;
+  };
+  const std::vector<Case> cases = {
+      {"delete", [this] { ClickBarButton("AlterDeleteCMD"); }, 0},
+      {"flip", [this] { ClickBarButton("FlipVertCMD"); }, 2},
+      {"cut", [this] { Trigger("CuttoBuffer1"); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TwoSelectedLines();
+    form().state().settings.General.UseNewMovingRoutine = true;
+    form().state().settings.General.MoveView = 1;  // the outline at rest
+    form().state().settings.General.DeleteOptions = 0;
+    ClickBarButton("MoveCMD");
+    ASSERT_FALSE(form().promptText().isEmpty());
+    c.alter();
+    EXPECT_EQ(Plan().Count(), c.countAfter);
+    EXPECT_EQ(form().promptText().toStdString(), "");
+    Trigger("Redraw1");
+    const QImage& bitmap = *form().state().surface.image();
+    // The outline at rest ran along the selection's box, (100, 100)–(200, 150); the lines
+    // themselves were on its top and bottom edges, so look at its left and right sides.
+    int inked = 0;
+    for (int y = 110; y < 140; ++y) {
+      for (int x : {99, 100, 200, 201}) {
+        inked += bitmap.pixelColor(x, y) != QColor(Qt::white) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(inked, 0);
+  }
 }
 
 }  // namespace
