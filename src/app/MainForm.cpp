@@ -236,13 +236,14 @@ void TMainForm::BuildStatusBar() {
     }
     statusBar()->addWidget(box);
   };
+  // Room for the longest read-out: three-digit feet with sixteenths of an inch.
   stacked(QStringLiteral("pnlOdometer"), QStringLiteral("lblHoriz"), QStringLiteral("lblVert"),
-          widthOf(" Horiz: 100' 11\""));
+          widthOf(" Horiz: 999' 11 15/16\""));
   modePanel_ = new ModePanel(statusBar());
   connect(modePanel_, &ModePanel::switchRequested, this, [this] { SwitchModeClick(!state_->units.metric()); });
   statusBar()->addWidget(modePanel_);
   stacked(QStringLiteral("pnlLineStuff"), QStringLiteral("lblLength"), QStringLiteral("lblAngle"),
-          widthOf(" Length: 100' 11\""));
+          widthOf(" Length: 999' 11 15/16\""));
   areaPanel_ = new DrawingAreaPanel(statusBar());
   connect(areaPanel_, &DrawingAreaPanel::decreaseRequested, this, [this] { StepDrawingAreaClick(-1); });
   connect(areaPanel_, &DrawingAreaPanel::increaseRequested, this, [this] { StepDrawingAreaClick(+1); });

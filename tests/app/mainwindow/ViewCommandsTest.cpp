@@ -287,5 +287,24 @@ TEST_F(ViewCommands, LayersMenuAddsALayerAndTheCaptionNamesTheActiveOne) {
   EXPECT_FALSE(prompter.AllAnswersUsed());  // nothing was asked
 }
 
+// The length and odometer read-outs show a slanted line's length with its sixteenths in full.
+TEST_F(ViewCommands, TheReadOutsHoldALengthWithAFraction) {
+  Trigger("LineCMD");
+  Click({20, 20});
+  // 575 by 390 pixels with Shift (no level or plumb): a length with a fraction of an inch.
+  Move({595, 410}, Qt::NoButton, Qt::ShiftModifier);
+  for (const char* name : {"lblLength", "lblHoriz", "lblVert"}) {
+    auto* label = form().findChild<QLabel*>(QString::fromLatin1(name));
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+        << name << ": " << label->text().toStdString();
+  }
+  EXPECT_TRUE(LabelText("lblLength").contains(QLatin1Char('/'))) << LabelText("lblLength").toStdString();
+  // The widest the odometer writes on the largest drawing area still fits.
+  auto* horiz = form().findChild<QLabel*>(QStringLiteral("lblHoriz"));
+  horiz->setText(QStringLiteral("Horiz:999' 11 15/16\""));
+  EXPECT_LE(horiz->fontMetrics().horizontalAdvance(horiz->text()), horiz->contentsRect().width());
+}
+
 }  // namespace
 }  // namespace plandera::test
