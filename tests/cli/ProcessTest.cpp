@@ -222,7 +222,7 @@ TEST(ProgramProcess, HeadlessCommandsLeaveTheirPlansByteForByte) {
 
 // The window lives in a module that the program loads only to start the window: the commands
 // load none of the libraries only the window uses (the loader's own trace names every file it
-// loads), and the window still starts.
+// loads), and the window still starts. libzip is loaded only for a zipped plan.
 TEST(ProgramProcess, CommandsLoadNoWindowLibraries) {
   test::TempDir dir;
   test::WriteFileBytes(dir / "house.pln",
@@ -239,8 +239,8 @@ TEST(ProgramProcess, CommandsLoadNoWindowLibraries) {
     EXPECT_EQ(run.code, 0) << what;
     // The trace is there: Qt Core is loaded by every command.
     EXPECT_NE(run.err.find("libQt6Core.so"), std::string::npos) << what;
-    for (const char* library :
-         {"libQt6Widgets.so", "libQt6PrintSupport.so", "libQt6Svg.so", "libEMF.so", PLANDERA_WINDOW_MODULE}) {
+    for (const char* library : {"libQt6Widgets.so", "libQt6PrintSupport.so", "libQt6Svg.so", "libEMF.so",
+                                PLANDERA_WINDOW_MODULE, "libzip.so"}) {
       EXPECT_EQ(run.err.find(library), std::string::npos) << what << " loads " << library;
     }
   }

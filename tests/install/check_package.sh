@@ -22,6 +22,8 @@ depends=$(field Depends)
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
   grep -q "\b$lib (>=" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
+# libzip is loaded only when a zipped plan is read, so the package names it itself.
+grep -q "\blibzip4\b" <<<"$depends" || fail "Depends lacks libzip4: $depends"
 description=$(field Description)
 [ "${description%%$'\n'*}" = "draw house plans to scale" ] || fail "summary: ${description%%$'\n'*}"
 [ "$(wc -l <<<"$description")" -ge 4 ] || fail "no long description"
