@@ -14,6 +14,14 @@ function(plandera_core_module name)
   add_library(${target} STATIC ${ARG_SOURCES})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} PRIVATE plandera_options)
+  if(NOT PLANDERA_CORE_ONLY)
+    # The window is a shared module built from the core too (src/app), so the core's code must be
+    # position independent (the Qt levels are, as Qt asks). Without the second option that code
+    # would keep calls between the core's own functions open to interposition, and so out of
+    # reach of inlining.
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    target_compile_options(${target} PRIVATE -fno-semantic-interposition)
+  endif()
   set_property(GLOBAL APPEND PROPERTY PLANDERA_CORE_MODULES ${target})
 endfunction()
 

@@ -18,6 +18,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Dependencies are worked out from the shared libraries the program links (dpkg-shlibdeps).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Except libzip, which the program loads only to read a zipped plan (src/core/files/ZipLibrary.cpp),
+# so dpkg-shlibdeps cannot see it: Debian names its package after the library and its version.
+string(REGEX REPLACE "^(lib[a-z]+)\\.so\\.([0-9]+)$" "\\1\\2" _libzip_package "${PLANDERA_LIBZIP_SONAME}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${_libzip_package}")
 # (The plug-ins Qt loads at run time come with those libraries on Debian: the X11 platform with
 # libqt6gui6, the SVG icon engine that draws the tool-bar glyphs with libqt6svg6.)
 # Opening documents and folders, the desktop folder's name, the splash window's font, and the

@@ -37,7 +37,11 @@ int RunHeadlessCommand(const CommandLineRequest& request, std::ostream& out, std
     return RunDxfExport(*dxf, err);
   }
   if (const auto* exportRequest = std::get_if<ExportRequest>(&request)) {
-    HeadlessGuiApplication app;
+    // A picture is drawn on a bitmap by the raster engine, which needs the application for fonts
+    // only; the other formats' devices need it from the start.
+    HeadlessGuiApplication app(exportRequest->format == "png"
+                                   ? HeadlessGuiApplication::Start::WhenFontsAreAsked
+                                   : HeadlessGuiApplication::Start::Now);
     return RunExport(*exportRequest, err);
   }
   return -1;

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "qt/surface/FontSupport.h"
+
 namespace plandera {
 namespace {
 
@@ -21,8 +23,16 @@ char* arguments[] = {programName, platformOption, platformName, nullptr};
 
 }  // namespace
 
-HeadlessGuiApplication::HeadlessGuiApplication()
+HeadlessGuiApplication::HeadlessGuiApplication(Start start)
     : previousHandler_(qInstallMessageHandler(&KeepOnlySeriousMessages)) {
+  if (start == Start::Now) {
+    Make();
+  } else {
+    SetFontSupportMaker([this] { Make(); });
+  }
+}
+
+void HeadlessGuiApplication::Make() {
   if (QCoreApplication::instance() == nullptr) {
     argumentCount = 3;
     app_ = std::make_unique<QGuiApplication>(argumentCount, arguments);
@@ -30,6 +40,7 @@ HeadlessGuiApplication::HeadlessGuiApplication()
 }
 
 HeadlessGuiApplication::~HeadlessGuiApplication() {
+  SetFontSupportMaker(nullptr);
   // Tearing the application down makes Qt load fontconfig's whole configuration just to free
   // it (a third of the time an empty plan's export takes); the command ends the process next,
   // which frees everything at once.

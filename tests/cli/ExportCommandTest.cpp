@@ -3,6 +3,8 @@
 
 #include <QFile>
 #include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -67,6 +69,54 @@ int RunCommand(const std::vector<std::string>& args, std::string* errText = null
     *errText = err.str();
   }
   return code;
+}
+
+// The program makes its Qt application only when a drawing first asks for a font. The pictures
+// of a batch drawn before that, after it, and without it at all are the pictures drawn here,
+// where the test's application exists from the start.
+TEST(ExportPng, TheProgramDrawsThePicturesOfAnApplicationMadeAtOnce) {
+  test::TempDir dir;
+  TPlnRec text = test::TextRecord("Kitchen 12'");
+  text.BegPt = {3200, 3200};
+  text.EndPt = text.BegPt;
+  const std::vector<TPlnRec> lines = {test::LineRecord(320, 320, 32000, 320),
+                                      test::LineRecord(320, 320, 320, 32000),
+                                      test::LineRecord(640, 640, 30000, 20000)};
+  std::vector<TPlnRec> withText = lines;
+  withText.push_back(text);
+  const std::vector<std::pair<std::string, std::vector<TPlnRec>>> plans = {
+      {"empty", {}}, {"lines", lines}, {"text", withText}, {"lines after text", lines}};
+  for (const auto& [name, records] : plans) {
+    test::WriteFileBytes(dir / (name + ".pln"), test::PlanFileBytes(32, 64, records));
+  }
+  std::filesystem::create_directories(dir / "here");
+  std::filesystem::create_directories(dir / "program");
+  std::vector<std::string> here = {"--export", "--format", "png", "--output-dir", (dir / "here").string()};
+  QStringList program{QStringLiteral("--export"), QStringLiteral("--output-dir"),
+                      QString::fromStdString((dir / "program").string())};
+  for (const auto& [name, records] : plans) {
+    here.push_back((dir / (name + ".pln")).string());
+    program << QString::fromStdString((dir / (name + ".pln")).string());
+  }
+  ASSERT_EQ(RunCommand(here), 0);
+
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  environment.remove(QStringLiteral("DISPLAY"));
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(PLANDERA_PROGRAM), program);
+  ASSERT_TRUE(process.waitForFinished(60000));
+  ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+
+  for (const auto& [name, records] : plans) {
+    const auto picture = test::ReadFileBytes(dir / "program" / (name + ".png"));
+    EXPECT_FALSE(picture.empty()) << name;
+    EXPECT_TRUE(picture == test::ReadFileBytes(dir / "here" / (name + ".png"))) << name;
+  }
+  // The text is drawn: its plan's picture is not the picture of its lines alone.
+  EXPECT_FALSE(test::ReadFileBytes(dir / "program" / "text.png") ==
+               test::ReadFileBytes(dir / "program" / "lines.png"));
 }
 
 TEST(ExportPng, DrawsThePlanAtItsDrawingAreaZoomOrTheOneAskedFor) {

@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -11,6 +12,7 @@
 #include "core/files/OldPlanFile.h"
 #include "core/files/PlanFileKind.h"
 #include "support/TempDir.h"
+#include "support/WindowStart.h"
 #include "unit/files/PlanFileTestSupport.h"
 
 namespace plandera {
@@ -22,14 +24,19 @@ struct ProcessRun {
   std::string err;
 };
 
-ProcessRun Program(const QStringList& args) {
+// `extra` adds variables to the environment; `program` is the program to start.
+ProcessRun Program(const QStringList& args, const std::map<QString, QString>& extra = {},
+                   const QString& program = QStringLiteral(PLANDERA_PROGRAM)) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"}) {
     environment.remove(QString::fromLatin1(name));
   }
+  for (const auto& [name, value] : extra) {
+    environment.insert(name, value);
+  }
   process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(PLANDERA_PROGRAM), args);
+  process.start(program, args);
   if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
     ADD_FAILURE() << "the program did not end normally: " << args.join(' ').toStdString();
     return {};
@@ -97,8 +104,9 @@ TEST(ProgramProcess, ABatchIsQuietAndNamesTheDamagedPlan) {
 TEST(ProgramProcess, DxfExportExitCodes) {
   test::TempDir dir;
   test::WriteFileBytes(dir / "house.pln",
-                       test::PlanFileBytes(32, 64, {test::LineRecord(320, 320, 3200, 320, "Walls"),
-                                                    test::LineRecord(320, 640, 3200, 640, "Notes")}));
+                       test::PlanFileBytes(32, 64,
+                                           {test::LineRecord(320, 320, 3200, 320, "Walls"),
+                                            test::LineRecord(320, 640, 3200, 640, "Notes")}));
   test::WriteFileBytes(dir / "bad.pln", std::vector<uint8_t>(10, 0));
   const auto read = [](const std::filesystem::path& path) {
     const auto bytes = test::ReadFileBytes(path);
@@ -113,20 +121,22 @@ TEST(ProgramProcess, DxfExportExitCodes) {
   EXPECT_EQ(oneText.find("\n  8\nWalls\n"), std::string::npos);  // every line on the first layer
   EXPECT_NE(oneText.find("\n  8\nNotes\n"), std::string::npos);
 
-  ProcessRun each = Program(
-      {QStringLiteral("--export-dxf"), Q(dir / "each.dxf"), QStringLiteral("--each-layer"), Q(dir / "house.pln")});
+  ProcessRun each = Program({QStringLiteral("--export-dxf"), Q(dir / "each.dxf"),
+                             QStringLiteral("--each-layer"), Q(dir / "house.pln")});
   EXPECT_EQ(each.code, 0);
   EXPECT_NE(read(dir / "each.dxf").find("\n  8\nWalls\n"), std::string::npos);
 
   ProcessRun bad = Program({QStringLiteral("--export-dxf"), Q(dir / "bad.dxf"), Q(dir / "bad.pln")});
   EXPECT_EQ(bad.code, 1);
-  EXPECT_EQ(bad.err, "plandera: " + (dir / "bad.pln").string() + ": Invalid file: Not a valid Plandera file\n");
+  EXPECT_EQ(bad.err,
+            "plandera: " + (dir / "bad.pln").string() + ": Invalid file: Not a valid Plandera file\n");
   EXPECT_FALSE(std::filesystem::exists(dir / "bad.dxf"));
 
   ProcessRun unwritable =
       Program({QStringLiteral("--export-dxf"), Q(dir / "no folder" / "a.dxf"), Q(dir / "house.pln")});
   EXPECT_EQ(unwritable.code, 1);
-  EXPECT_EQ(unwritable.err.rfind("plandera: " + (dir / "no folder" / "a.dxf").string() + ": can't write the DXF file: ", 0),
+  EXPECT_EQ(unwritable.err.rfind(
+                "plandera: " + (dir / "no folder" / "a.dxf").string() + ": can't write the DXF file: ", 0),
             0u)
       << unwritable.err;
 
@@ -208,6 +218,62 @@ TEST(ProgramProcess, HeadlessCommandsLeaveTheirPlansByteForByte) {
     }
   }
   EXPECT_TRUE(std::filesystem::exists(pictures / "zipped old.png"));
+}
+
+// The window lives in a module that the program loads only to start the window: the commands
+// load none of the libraries only the window uses (the loader's own trace names every file it
+// loads), and the window still starts. libzip is loaded only for a zipped plan.
+TEST(ProgramProcess, CommandsLoadNoWindowLibraries) {
+  test::TempDir dir;
+  test::WriteFileBytes(dir / "house.pln",
+                       test::PlanFileBytes(32, 64, {test::LineRecord(320, 320, 3200, 320)}));
+  const QString plan = Q(dir / "house.pln");
+  const std::map<QString, QString> traced{{QStringLiteral("LD_DEBUG"), QStringLiteral("files")}};
+  for (const QStringList& args :
+       {QStringList{QStringLiteral("--version")}, QStringList{QStringLiteral("--record-info"), plan},
+        QStringList{QStringLiteral("--export-png"), Q(dir / "a.png"), plan},
+        QStringList{QStringLiteral("--export-pdf"), Q(dir / "a.pdf"), plan},
+        QStringList{QStringLiteral("--export-dxf"), Q(dir / "a.dxf"), plan}}) {
+    const ProcessRun run = Program(args, traced);
+    const std::string what = args.join(' ').toStdString();
+    EXPECT_EQ(run.code, 0) << what;
+    // The trace is there: Qt Core is loaded by every command.
+    EXPECT_NE(run.err.find("libQt6Core.so"), std::string::npos) << what;
+    for (const char* library : {"libQt6Widgets.so", "libQt6PrintSupport.so", "libQt6Svg.so", "libEMF.so",
+                                PLANDERA_WINDOW_MODULE, "libzip.so"}) {
+      EXPECT_EQ(run.err.find(library), std::string::npos) << what << " loads " << library;
+    }
+  }
+}
+
+TEST(ProgramProcess, WindowStartsFromTheModuleBesideTheProgram) {
+  test::TempDir home;
+  EXPECT_EQ(test::StartWindowOffscreen(PLANDERA_PROGRAM, home.path()), "");
+}
+
+// A program without its window module, or with a damaged one, says so in one line and ends; its
+// commands still work.
+TEST(ProgramProcess, AMissingOrDamagedWindowModuleIsReported) {
+  for (const bool damaged : {false, true}) {
+    test::TempDir dir;
+    const auto program = dir / "plandera";
+    std::filesystem::copy_file(PLANDERA_PROGRAM, program);
+    if (damaged) {
+      test::WriteFileBytes(dir / PLANDERA_WINDOW_MODULE, std::vector<uint8_t>(4096, 0x7f));
+    }
+    const std::map<QString, QString> offscreen{
+        {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")},
+        {QStringLiteral("PLANDERA_DATA_ROOT"), Q(dir / "root")}};
+    const ProcessRun window = Program({}, offscreen, Q(program));
+    EXPECT_EQ(window.code, 1) << damaged;
+    EXPECT_EQ(window.err.rfind("plandera: cannot start the window: ", 0), 0u) << window.err;
+    EXPECT_EQ(std::count(window.err.begin(), window.err.end(), '\n'), 1) << window.err;
+    EXPECT_NE(window.err.find(damaged ? (dir / PLANDERA_WINDOW_MODULE).string() : PLANDERA_WINDOW_MODULE),
+              std::string::npos)
+        << window.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "root")) << "the window's start went on";
+    EXPECT_EQ(Program({QStringLiteral("--version")}, {}, Q(program)).code, 0);
+  }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "core/model/Recs.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
+#include "support/WindowStart.h"
 
 namespace plandera::test {
 namespace {
@@ -76,6 +77,7 @@ bool IsDesktopCache(const std::string& relative) {
 TEST(InstallTest, EveryFileInItsPlaceAndNothingElse) {
   std::set<std::string> expected = {
       "bin/plandera",
+      PLANDERA_TEST_MODULE,
       "share/applications/plandera.desktop",
       "share/mime/packages/plandera.xml",
       "share/icons/hicolor/scalable/apps/plandera.svg",
@@ -87,7 +89,7 @@ TEST(InstallTest, EveryFileInItsPlaceAndNothingElse) {
   for (const auto& library : fs::directory_iterator(fs::path(PLANDERA_BINARY_DIR) / "Figures")) {
     expected.insert("share/plandera/Figures/" + library.path().filename().string());
   }
-  EXPECT_EQ(expected.size(), 8u + 26u);  // the 26 figure libraries
+  EXPECT_EQ(expected.size(), 9u + 26u);  // the 26 figure libraries
   for (int size : kIconSizes) {
     expected.insert("share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) +
                     "/apps/plandera.png");
@@ -167,6 +169,12 @@ TEST(InstallTest, InstalledProgramAnswersVersionWithoutADisplay) {
   }
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.out.find(PLANDERA_VERSION), std::string::npos) << run.out;
+}
+
+// The installed program finds its window module where the install put it, from its own folder.
+TEST(InstallTest, InstalledProgramStartsItsWindow) {
+  TempDir home;
+  EXPECT_EQ(StartWindowOffscreen(kPrefix / "bin" / "plandera", home.path()), "");
 }
 
 // Runs a checker of the desktop's own on an installed file; skipped when it is not installed.

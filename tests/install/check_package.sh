@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# tests/install/check_package.sh CPACK BUILD_FOLDER VERSION OUT_FOLDER
+# tests/install/check_package.sh CPACK BUILD_FOLDER VERSION OUT_FOLDER MODULE_DIR
 # Makes the Debian package as tools/package.sh does (cpack -G DEB, into OUT_FOLDER) and checks its
 # name, control fields and contents. Exit 77 (skipped) without Debian's package tools.
 set -euo pipefail
-cpack=$1 build=$2 version=$3 out=$4
+cpack=$1 build=$2 version=$3 out=$4 module_dir=$5
 for tool in dpkg-deb dpkg-shlibdeps dpkg; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
 done
@@ -22,6 +22,8 @@ depends=$(field Depends)
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
   grep -q "\b$lib (>=" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
+# libzip is loaded only when a zipped plan is read, so the package names it itself.
+grep -q "\blibzip4\b" <<<"$depends" || fail "Depends lacks libzip4: $depends"
 description=$(field Description)
 [ "${description%%$'\n'*}" = "draw house plans to scale" ] || fail "summary: ${description%%$'\n'*}"
 [ "$(wc -l <<<"$description")" -ge 4 ] || fail "no long description"
@@ -30,6 +32,7 @@ control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sort | tr '\n' ' ')
 [ "$control" = "./control ./md5sums " ] || fail "control archive: $control"
 
 expected="./usr/bin/plandera
+./usr/$module_dir/plandera-window.so
 ./usr/share/applications/plandera.desktop
 ./usr/share/icons/hicolor/128x128/apps/plandera.png
 ./usr/share/icons/hicolor/256x256/apps/plandera.png
@@ -52,4 +55,7 @@ $(diff <(echo "$expected") <(echo "$files"))"
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/plandera > "$out/plandera"
 kind=$(file "$out/plandera")
 grep -q ", stripped" <<<"$kind" || fail "not stripped: $kind"
+dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/$module_dir/plandera-window.so" > "$out/plandera-window.so"
+kind=$(file "$out/plandera-window.so")
+grep -q ", stripped" <<<"$kind" || fail "window module not stripped: $kind"
 echo "ok: $deb"

@@ -13,21 +13,32 @@
 #include <vector>
 
 #include "core/files/AtomicFileWriter.h"
+#include "core/files/ZipLibrary.h"
 
 namespace plandera {
 namespace {
 
+// The library, once the two readers below have made sure it is loaded.
+const ZipLibrary& Zip() {
+  return *LoadZipLibrary();
+}
+
 struct ArchiveCloser {
-  void operator()(zip_t* archive) const { zip_discard(archive); }
+  void operator()(zip_t* archive) const { Zip().discard(archive); }
 };
 struct EntryCloser {
-  void operator()(zip_file_t* file) const { zip_fclose(file); }
+  void operator()(zip_file_t* file) const { Zip().fclose(file); }
 };
 using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
 using Entry = std::unique_ptr<zip_file_t, EntryCloser>;
 
 // Why an entry cannot be extracted; empty when it can.
 using Refusal = std::string;
+
+Refusal MissingLibrary() {
+  return LoadZipLibrary() == nullptr ? "zip archives cannot be read without " + std::string(ZipLibraryName())
+                                     : Refusal();
+}
 
 bool IsDirectoryName(const std::string& name) {
   return !name.empty() && name.back() == '/';
@@ -55,7 +66,7 @@ bool LeavesFolder(const std::string& name) {
 bool IsLink(zip_t* archive, zip_uint64_t index) {
   zip_uint8_t system = 0;
   zip_uint32_t attributes = 0;
-  if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0) {
+  if (Zip().file_get_external_attributes(archive, index, 0, &system, &attributes) != 0) {
     return false;
   }
   return system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16);
@@ -64,15 +75,15 @@ bool IsLink(zip_t* archive, zip_uint64_t index) {
 bool IsUnixDirectory(zip_t* archive, zip_uint64_t index) {
   zip_uint8_t system = 0;
   zip_uint32_t attributes = 0;
-  return zip_file_get_external_attributes(archive, index, 0, &system, &attributes) == 0 &&
+  return Zip().file_get_external_attributes(archive, index, 0, &system, &attributes) == 0 &&
          system == ZIP_OPSYS_UNIX && S_ISDIR(attributes >> 16);
 }
 
 // The first entry that is not a folder.
 std::optional<zip_uint64_t> FirstFileEntry(zip_t* archive) {
-  zip_int64_t count = zip_get_num_entries(archive, 0);
+  zip_int64_t count = Zip().get_num_entries(archive, 0);
   for (zip_int64_t i = 0; i < count; ++i) {
-    const char* name = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+    const char* name = Zip().get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
     if (name == nullptr || IsDirectoryName(name) || IsUnixDirectory(archive, static_cast<zip_uint64_t>(i))) {
       continue;
     }
@@ -83,8 +94,8 @@ std::optional<zip_uint64_t> FirstFileEntry(zip_t* archive) {
 
 Refusal CheckEntry(zip_t* archive, zip_uint64_t index, uint64_t maxBytes) {
   zip_stat_t st;
-  zip_stat_init(&st);
-  if (zip_stat_index(archive, index, ZIP_FL_ENC_RAW, &st) != 0) {
+  Zip().stat_init(&st);
+  if (Zip().stat_index(archive, index, ZIP_FL_ENC_RAW, &st) != 0) {
     return "the archive is damaged";
   }
   std::string name = (st.valid & ZIP_STAT_NAME) ? st.name : "";
@@ -108,16 +119,16 @@ using PieceSink = std::function<bool(const uint8_t*, size_t)>;
 
 // Copies the entry into out, never more than maxBytes.
 Refusal Extract(zip_t* archive, zip_uint64_t index, uint64_t maxBytes, const PieceSink& out) {
-  Entry entry(zip_fopen_index(archive, index, 0));
+  Entry entry(Zip().fopen_index(archive, index, 0));
   if (!entry) {
-    return std::string("its plan cannot be read: ") + zip_strerror(archive);
+    return std::string("its plan cannot be read: ") + Zip().strerror(archive);
   }
   std::vector<uint8_t> chunk(64 * 1024);
   uint64_t total = 0;
   for (;;) {
-    zip_int64_t n = zip_fread(entry.get(), chunk.data(), chunk.size());
+    zip_int64_t n = Zip().fread(entry.get(), chunk.data(), chunk.size());
     if (n < 0) {
-      return std::string("its plan cannot be read: ") + zip_file_strerror(entry.get());
+      return std::string("its plan cannot be read: ") + Zip().file_strerror(entry.get());
     }
     if (n == 0) {
       return {};
@@ -140,9 +151,9 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
 
 // The first entry named exactly entryName, compared without regard to case.
 std::optional<zip_uint64_t> NamedEntry(zip_t* archive, std::string_view entryName) {
-  zip_int64_t count = zip_get_num_entries(archive, 0);
+  zip_int64_t count = Zip().get_num_entries(archive, 0);
   for (zip_int64_t i = 0; i < count; ++i) {
-    const char* name = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+    const char* name = Zip().get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
     if (name != nullptr && SameNameIgnoringCase(name, entryName) &&
         !IsUnixDirectory(archive, static_cast<zip_uint64_t>(i))) {
       return static_cast<zip_uint64_t>(i);
@@ -165,8 +176,11 @@ Refusal FindEntry(zip_t* archive, std::string_view entryName, uint64_t maxBytes,
 
 Refusal UnzipEntryInto(const std::filesystem::path& path, std::string_view entryName,
                        const std::filesystem::path& target, uint64_t maxBytes) {
+  if (Refusal missing = MissingLibrary(); !missing.empty()) {
+    return missing;
+  }
   int error = 0;
-  Archive archive(zip_open(path.c_str(), ZIP_RDONLY, &error));
+  Archive archive(Zip().open(path.c_str(), ZIP_RDONLY, &error));
   if (!archive) {
     return "it is not a readable zip archive";
   }
@@ -192,18 +206,21 @@ Refusal UnzipEntryInto(const std::filesystem::path& path, std::string_view entry
 // An archive read straight from memory (the bytes must outlive it).
 Archive OpenArchiveBytes(std::span<const uint8_t> zipped) {
   zip_error_t error;
-  zip_error_init(&error);
-  zip_source_t* source = zip_source_buffer_create(zipped.data(), zipped.size(), 0, &error);
-  zip_t* archive = source != nullptr ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+  Zip().error_init(&error);
+  zip_source_t* source = Zip().source_buffer_create(zipped.data(), zipped.size(), 0, &error);
+  zip_t* archive = source != nullptr ? Zip().open_from_source(source, ZIP_RDONLY, &error) : nullptr;
   if (archive == nullptr && source != nullptr) {
-    zip_source_free(source);  // the archive owns the source only once it is open
+    Zip().source_free(source);  // the archive owns the source only once it is open
   }
-  zip_error_fini(&error);
+  Zip().error_fini(&error);
   return Archive(archive);
 }
 
 Refusal UnzipBytes(std::span<const uint8_t> zipped, std::string_view entryName, uint64_t maxBytes,
                    std::vector<uint8_t>& plan) {
+  if (Refusal missing = MissingLibrary(); !missing.empty()) {
+    return missing;
+  }
   Archive archive = OpenArchiveBytes(zipped);
   if (!archive) {
     return "it is not a readable zip archive";
@@ -215,8 +232,8 @@ Refusal UnzipBytes(std::span<const uint8_t> zipped, std::string_view entryName, 
   // Room for the size the archive states (already held to maxBytes), so that the plan is not
   // copied while it grows; an entry that is larger than it says still stops at maxBytes.
   zip_stat_t st;
-  zip_stat_init(&st);
-  if (zip_stat_index(archive.get(), index, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) {
+  Zip().stat_init(&st);
+  if (Zip().stat_index(archive.get(), index, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) {
     plan.reserve(static_cast<size_t>(std::min<uint64_t>(st.size, maxBytes)));
   }
   auto keep = [&plan](const uint8_t* data, size_t size) {

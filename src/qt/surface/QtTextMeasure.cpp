@@ -5,9 +5,12 @@
 #include <QFontMetrics>
 #include <QString>
 
+#include "qt/surface/FontSupport.h"
+
 namespace plandera {
 
 QFont ToQFont(const SurfaceFont& font) {
+  RequireFontSupport();
   QFont f(QString::fromStdString(font.name));
   f.setPixelSize(std::max(1, font.height));
   f.setBold(font.bold);
