@@ -117,7 +117,13 @@ int main(int argc, char* argv[]) {
   if (start == nullptr) {
     // The command ends the process, so its heap may keep what it takes, on huge pages.
     plandera::ReserveHugePageHeap(plandera::HeadlessHeapRoom());
-    return plandera::RunHeadlessCommand(request, std::cout, std::cerr);
+    // Figure libraries are looked for where the window looks (asked only for plans with figures,
+    // once the command's Qt application tells the program's folder).
+    const auto figureFolders = [](const std::optional<std::string>& dataRoot) {
+      const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
+      return plandera::ResolveAppFolders(programFolder, dataRoot).FigureLibraryFolders();
+    };
+    return plandera::RunHeadlessCommand(request, std::cout, std::cerr, figureFolders);
   }
   if (!HasDisplay()) {
     std::fprintf(stderr,
