@@ -1,10 +1,14 @@
 // The program: the headless commands run here; the window is loaded as a module only when it starts.
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/mainwindow/AppFolders.h"
 #include "app/start/WindowModule.h"
 #include "cli/CommandLine.h"
 #include "cli/CommandLineParser.h"
@@ -38,7 +42,13 @@ int main(int argc, char* argv[]) {
   if (start == nullptr) {
     // The command ends the process, so its heap may keep what it takes, on huge pages.
     plandera::ReserveHugePageHeap(plandera::HeadlessHeapRoom());
-    return plandera::RunHeadlessCommand(request, std::cout, std::cerr);
+    // Figure libraries are looked for where the window looks (asked only for plans with figures,
+    // once the command's Qt application tells the program's folder).
+    const auto figureFolders = [](const std::optional<std::string>& dataRoot) {
+      const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
+      return plandera::ResolveAppFolders(programFolder, dataRoot).FigureLibraryFolders();
+    };
+    return plandera::RunHeadlessCommand(request, std::cout, std::cerr, figureFolders);
   }
   if (!HasDisplay()) {
     std::fprintf(stderr,

@@ -3,6 +3,7 @@
 #include "cli/CommandLineParser.h"
 #include "cli/DxfExportCommand.h"
 #include "cli/ExportCommand.h"
+#include "cli/HeadlessFigures.h"
 #include "cli/HeadlessGuiApplication.h"
 #include "cli/RecordInfo.h"
 #include "cli/UsageText.h"
@@ -16,9 +17,19 @@ int Answer(std::ostream& out, const std::string& text) {
   return out ? 0 : 1;
 }
 
+// The figure libraries of one run, looked for where figureFolders says for this data root.
+HeadlessFigures FiguresOf(const HeadlessFigureFolders& figureFolders,
+                          const std::optional<std::string>& dataRoot) {
+  if (!figureFolders) {
+    return HeadlessFigures();
+  }
+  return HeadlessFigures([figureFolders, dataRoot] { return figureFolders(dataRoot); });
+}
+
 }  // namespace
 
-int RunHeadlessCommand(const CommandLineRequest& request, std::ostream& out, std::ostream& err) {
+int RunHeadlessCommand(const CommandLineRequest& request, std::ostream& out, std::ostream& err,
+                       const HeadlessFigureFolders& figureFolders) {
   if (std::holds_alternative<ShowHelp>(request)) {
     return Answer(out, UsageText());
   }
@@ -34,7 +45,8 @@ int RunHeadlessCommand(const CommandLineRequest& request, std::ostream& out, std
   }
   if (const auto* dxf = std::get_if<DxfExportRequest>(&request)) {
     HeadlessGuiApplication app;
-    return RunDxfExport(*dxf, err);
+    HeadlessFigures figures = FiguresOf(figureFolders, dxf->dataRoot);
+    return RunDxfExport(*dxf, figures, err);
   }
   if (const auto* exportRequest = std::get_if<ExportRequest>(&request)) {
     // A picture is drawn on a bitmap by the raster engine, which needs the application for fonts
@@ -42,13 +54,15 @@ int RunHeadlessCommand(const CommandLineRequest& request, std::ostream& out, std
     HeadlessGuiApplication app(exportRequest->format == "png"
                                    ? HeadlessGuiApplication::Start::WhenFontsAreAsked
                                    : HeadlessGuiApplication::Start::Now);
-    return RunExport(*exportRequest, err);
+    HeadlessFigures figures = FiguresOf(figureFolders, exportRequest->dataRoot);
+    return RunExport(*exportRequest, figures, err);
   }
   return -1;
 }
 
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  return RunHeadlessCommand(ParseCommandLine(args), out, err);
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const HeadlessFigureFolders& figureFolders) {
+  return RunHeadlessCommand(ParseCommandLine(args), out, err, figureFolders);
 }
 
 }  // namespace plandera

@@ -57,6 +57,12 @@ QList<QCommandLineOption> QtWindowOptions() {
   return options;
 }
 
+// --data-root DIR when given: the window's data root, and where the headless commands look for
+// an installed program's user figures.
+std::optional<std::string> DataRoot(const QCommandLineParser& parser, const Options& o) {
+  return parser.isSet(o.dataRoot) ? std::optional(Text(parser.value(o.dataRoot))) : std::nullopt;
+}
+
 std::optional<int> ZoomValue(const std::string& text) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -198,6 +204,7 @@ CommandLineRequest ParseExport(const QCommandLineParser& parser, const Options& 
     }
   }
   request.blackAndWhite = parser.isSet(o.blackAndWhite);
+  request.dataRoot = DataRoot(parser, o);
   return request;
 }
 
@@ -212,7 +219,8 @@ CommandLineRequest ParseDxfExport(const QCommandLineParser& parser, const Option
   if (files.size() != 1) {
     return UsageError{files.isEmpty() ? "--export-dxf needs a plan file" : "--export-dxf takes one plan file"};
   }
-  DxfExportRequest request{Text(files.front()), Text(parser.value(o.exportDxf)), parser.isSet(o.eachLayer)};
+  DxfExportRequest request{Text(files.front()), Text(parser.value(o.exportDxf)), parser.isSet(o.eachLayer),
+                           DataRoot(parser, o)};
   if (request.planPath.empty() || request.outputPath.empty()) {
     return UsageError{"an empty argument is not a file name"};
   }
@@ -239,9 +247,7 @@ GuiStart ParseGuiStart(const QCommandLineParser& parser, const Options& o) {
   const QStringList files = parser.positionalArguments();
   GuiStart start;
   start.planArgument = Text(files.join(QLatin1Char(' ')));
-  if (parser.isSet(o.dataRoot)) {
-    start.dataRoot = Text(parser.value(o.dataRoot));
-  }
+  start.dataRoot = DataRoot(parser, o);
   if (files.size() == 2 && files[0].compare(QStringLiteral("UPDATED"), Qt::CaseInsensitive) == 0) {
     start.updatedVersion = Text(files[1]);
   }

@@ -47,6 +47,7 @@ struct ExportRequest {
   std::vector<ExportItem> items;
   std::optional<int> zoom;  // plan units per pixel; otherwise the plan's drawing area
   bool blackAndWhite = false;
+  std::optional<std::string> dataRoot;  // --data-root DIR: where an installed program's user figures lie
 
   bool operator==(const ExportRequest&) const = default;
 };
@@ -57,6 +58,7 @@ struct DxfExportRequest {
   std::string planPath;
   std::string outputPath;
   bool eachLayer = false;
+  std::optional<std::string> dataRoot;  // --data-root DIR, as for ExportRequest
 
   bool operator==(const DxfExportRequest&) const = default;
 };

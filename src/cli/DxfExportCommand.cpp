@@ -1,13 +1,14 @@
 #include "cli/DxfExportCommand.h"
 
+#include <algorithm>
+
 #include "cli/HeadlessPlan.h"
-#include "core/elements/WallDrawing.h"
 #include "core/exchange/DxfExport.h"
 #include "qt/surface/QtTextMeasure.h"
 
 namespace plandera {
 
-int RunDxfExport(const DxfExportRequest& request, std::ostream& err) {
+int RunDxfExport(const DxfExportRequest& request, HeadlessFigures& figures, std::ostream& err) {
   TRecs plan;
   DrawingUnits units;
   if (!LoadPlanHeadless(request.planPath, plan, units, err)) {
@@ -17,7 +18,9 @@ int RunDxfExport(const DxfExportRequest& request, std::ostream& err) {
   TRenderContext window;
   window.Mode = units.mode();
   window.Units = units;
-  window.Drawers = &PlanElementDrawers();
+  // The window that opens a plan shows it at its drawing-area zoom; symbols keep that size.
+  window.RequestedZoom = std::max(plan.DrawArea, 1);
+  figures.PrepareContext(window, plan, err);
   window.TextMetrics = &metrics;
   TDxfExportOptions options;
   options.EachLayer = request.eachLayer;

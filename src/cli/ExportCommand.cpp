@@ -5,14 +5,13 @@
 
 #include "cli/ExportFormats.h"
 #include "cli/HeadlessPlan.h"
-#include "core/elements/WallDrawing.h"
 
 namespace plandera {
 namespace {
 
 // Draws one plan and writes its picture; false after a message on err.
 bool ExportOne(const ExportRequest& request, const ExportFormat& format, const ExportItem& item,
-               std::ostream& err) {
+               HeadlessFigures& figures, std::ostream& err) {
   TRecs plan;
   DrawingUnits units;
   if (!LoadPlanHeadless(item.planPath, plan, units, err)) {
@@ -25,8 +24,10 @@ bool ExportOne(const ExportRequest& request, const ExportFormat& format, const E
   TRenderContext context;
   context.Zoom = request.zoom.value_or(std::max(plan.DrawArea, 1));
   context.BlackAndWhite = request.blackAndWhite;
+  // Symbols keep the size they have on the screen at this zoom, printed too.
+  context.RequestedZoom = context.Zoom;
   context.Mode = units.mode();
-  context.Drawers = &PlanElementDrawers();  // walls draw through the plan's element drawers
+  figures.PrepareContext(context, plan, err);
 
   QSaveFile file(QString::fromStdString(item.outputPath));
   if (!file.open(QIODevice::WriteOnly) || !format.write(plan, context, file) || !file.commit()) {
@@ -39,7 +40,7 @@ bool ExportOne(const ExportRequest& request, const ExportFormat& format, const E
 
 }  // namespace
 
-int RunExport(const ExportRequest& request, std::ostream& err) {
+int RunExport(const ExportRequest& request, HeadlessFigures& figures, std::ostream& err) {
   const ExportFormat* format = FindExportFormat(request.format);
   if (format == nullptr) {
     err << "plandera: unknown format '" << request.format << "'\n";
@@ -47,7 +48,7 @@ int RunExport(const ExportRequest& request, std::ostream& err) {
   }
   bool allWritten = true;
   for (const ExportItem& item : request.items) {
-    allWritten = ExportOne(request, *format, item, err) && allWritten;
+    allWritten = ExportOne(request, *format, item, figures, err) && allWritten;
   }
   return allWritten ? 0 : 1;
 }

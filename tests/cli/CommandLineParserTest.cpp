@@ -25,12 +25,14 @@ std::string Describe(const CommandLineRequest& request) {
         } else if constexpr (std::is_same_v<T, RecordInfoRequest>) {
           text << "record-info " << r.planPath;
         } else if constexpr (std::is_same_v<T, ExportRequest>) {
-          text << "export " << r.format << " zoom " << r.zoom.value_or(0) << (r.blackAndWhite ? " bw" : "");
+          text << "export " << r.format << " zoom " << r.zoom.value_or(0) << (r.blackAndWhite ? " bw" : "")
+               << " root " << r.dataRoot.value_or("-");
           for (const ExportItem& item : r.items) {
             text << " [" << item.planPath << " -> " << item.outputPath << "]";
           }
         } else if constexpr (std::is_same_v<T, DxfExportRequest>) {
-          text << "export-dxf " << r.planPath << " -> " << r.outputPath << (r.eachLayer ? " each layer" : "");
+          text << "export-dxf " << r.planPath << " -> " << r.outputPath << (r.eachLayer ? " each layer" : "")
+               << " root " << r.dataRoot.value_or("-");
         } else {
           text << "error: " << r.message;
         }
@@ -44,8 +46,9 @@ GuiStart Window(std::string plan = "", std::optional<std::string> root = {},
   return GuiStart{std::move(plan), std::move(root), std::move(updated)};
 }
 
-ExportRequest Png(std::vector<ExportItem> items, std::optional<int> zoom = {}, bool bw = false) {
-  return ExportRequest{"png", std::move(items), zoom, bw};
+ExportRequest Png(std::vector<ExportItem> items, std::optional<int> zoom = {}, bool bw = false,
+                  std::optional<std::string> root = {}) {
+  return ExportRequest{"png", std::move(items), zoom, bw, std::move(root)};
 }
 
 TEST(CommandLineParser, ReadsEveryFormInAnyOrder) {
@@ -82,6 +85,7 @@ TEST(CommandLineParser, ReadsEveryFormInAnyOrder) {
       {{"--export", "-o", "my house.png", "Häuser Plan.pln"}, Png({{"Häuser Plan.pln", "my house.png"}})},
       {{"--export", "--output-dir", "Bilder", "Grundriß.pln"},
        Png({{"Grundriß.pln", "Bilder/Grundriß.png"}})},
+      {{"--export", "--data-root", "/r", "o.png", "p.pln"}, Png({{"p.pln", "o.png"}}, {}, false, "/r")},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Describe(ParseCommandLine(c.args)), Describe(c.expected)) << ::testing::PrintToString(c.args);
@@ -160,8 +164,9 @@ TEST(CommandLineParser, ReadsTheDxfExport) {
     Args args;
     CommandLineRequest expected;
   } cases[] = {
-      {{"--export-dxf", "o.dxf", "p.pln"}, DxfExportRequest{"p.pln", "o.dxf", false}},
-      {{"p.pln", "--each-layer", "--export-dxf=o.DXF"}, DxfExportRequest{"p.pln", "o.DXF", true}},
+      {{"--export-dxf", "o.dxf", "p.pln"}, DxfExportRequest{"p.pln", "o.dxf", false, {}}},
+      {{"p.pln", "--each-layer", "--export-dxf=o.DXF"}, DxfExportRequest{"p.pln", "o.DXF", true, {}}},
+      {{"--data-root=/r", "--export-dxf", "o.dxf", "p.pln"}, DxfExportRequest{"p.pln", "o.dxf", false, "/r"}},
       {{"--export-dxf", "o.dxf"}, UsageError{"--export-dxf needs a plan file"}},
       {{"--export-dxf", "o.dxf", "a.pln", "b.pln"}, UsageError{"--export-dxf takes one plan file"}},
       {{"--export-dxf", "", "a.pln"}, UsageError{empty}},

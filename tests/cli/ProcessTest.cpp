@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <algorithm>
@@ -274,6 +275,31 @@ TEST(ProgramProcess, AMissingOrDamagedWindowModuleIsReported) {
     EXPECT_FALSE(std::filesystem::exists(dir / "root")) << "the window's start went on";
     EXPECT_EQ(Program({QStringLiteral("--version")}, {}, Q(program)).code, 0);
   }
+}
+
+// The program finds the figure libraries where the window finds them (beside a program run
+// from its build folder) and draws the plan's figure; a figure of a library that does not
+// exist draws nothing.
+TEST(ProgramProcess, ExportsDrawFiguresFromTheProgramsLibraries) {
+  test::TempDir dir;
+  const auto inkOf = [&](int32_t key) {
+    const auto plan = dir / ("key " + std::to_string(key) + ".pln");
+    test::WriteFileBytes(plan, test::PlanFileBytes(32, 64, {test::FigureRecord(key, 0, 3200, 3200)}));
+    const auto png = dir / "figure.png";
+    const ProcessRun run = Program({QStringLiteral("--export-png"), Q(png), Q(plan)});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const QImage image(Q(png));
+    int ink = 0;
+    for (int y = 0; y < 200; ++y) {
+      for (int x = 0; x < 200; ++x) {
+        ink += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF ? 1 : 0;
+      }
+    }
+    return ink;
+  };
+  EXPECT_GT(inkOf(1), 0);
+  EXPECT_EQ(inkOf(25), 0);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/figures/LoadFigures.h"
+
 namespace plandera {
 
 // The folders the program works in, worked out once at start before the main window exists:
@@ -27,6 +29,8 @@ struct AppFolders {
   std::vector<std::filesystem::path> HelpPagesFolders() const {
     return {HelpPagesFolder(), sharedDataFolder / "Htmlpgs"};
   }
+  // Where figure libraries are loaded from: the user's folder, then the shipped "Figures".
+  TFigureFolders FigureLibraryFolders() const { return {figuresFolder, sharedDataFolder / "Figures"}; }
   // Where files beside the program go when its folder is read-only ("~~RecInfo~.txt").
   std::filesystem::path WritableProgramFolder() const { return libraryUnderDataRoot ? dataRoot : programFolder; }
 };

@@ -27,9 +27,7 @@ bool TMainForm::LoadFiguresIfNeeded() {
   if (s.figures.Loaded) {
     return true;
   }
-  TFigureFolders folders;
-  folders.User = s.folders.figuresFolder;
-  folders.Shipped = s.folders.sharedDataFolder / "Figures";
+  const TFigureFolders folders = s.folders.FigureLibraryFolders();
   TFigureLoadSeams seams;
   seams.ShowWarning = [this](const std::string& text) {
     if (warning_ == nullptr) {

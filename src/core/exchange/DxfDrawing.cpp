@@ -1,7 +1,10 @@
 #include "core/exchange/DxfDrawing.h"
 
+#include <algorithm>
+
 #include "core/elements/Extents.h"
 #include "core/elements/TextElement.h"
+#include "core/figures/FigureExtent.h"
 #include "core/model/Recs.h"
 #include "core/render/DrawElement.h"
 #include "core/units/DrawingMode.h"
@@ -43,6 +46,12 @@ void SetExtent(TDxfLayout& layout, const TRecs& plan, const TRenderContext& wind
   context.unitsPerInch = UnitsPerInchOf(window);
   context.zoom = context.unitsPerInch;
   context.textsScaleWithPlan = TextsScaleWithPlan(window.ScalingText, context.zoom, context.unitsPerInch);
+  if (window.Figures != nullptr) {
+    // Figures are placed at their exact insertion point, as the export draws them at zoom 1.
+    ExtentContext exact = context;
+    exact.zoom = 1;
+    context.figureBox = FigureBoxes(*window.Figures, exact);
+  }
   TLayerObj everyLayer = plan.Layers();
   everyLayer.SetAllVisible(true);
   TExtent extent;
@@ -79,6 +88,10 @@ TRenderContext DxfRenderContext(const TRenderContext& window, const TDxfExportOp
   ctx.ScalingText = window.ScalingText;
   ctx.TextMetrics = window.TextMetrics;
   ctx.Drawers = window.Drawers;
+  // Figures as the window shows them: symbols keep the size they have at the window's zoom.
+  ctx.Figures = window.Figures;
+  ctx.RequestedZoom = window.RequestedZoom > 0 ? window.RequestedZoom : std::max(window.Zoom, 1);
+  ctx.ScaleFiguresToMetric = window.ScaleFiguresToMetric;
   // Plan units straight through: zoom 1, printed at one device pixel per plan unit.
   ctx.Zoom = 1;
   ctx.Printing = true;

@@ -17,6 +17,7 @@
 
 #include "core/exchange/DxfColour.h"
 #include "core/exchange/DxfNames.h"
+#include "core/exchange/DxfReal.h"
 #include "core/model/Windows1252.h"
 
 namespace plandera {
@@ -60,23 +61,12 @@ class MemoryDxfWriter final : public DL_WriterA {
   // Where the following groups go; one writer keeps one run of handles over every part.
   void SetTarget(TextBlocks* out) { out_ = out; }
 
-  // Reals in plain decimals, as short as they read back exactly, and always with a decimal
-  // point ("12.0"); what is not a finite number is written as 0.0.
+  // Reals in plain decimals, as short as they read back exactly (FormatDxfReal).
   void dxfReal(int gc, double value) const override {
-    char* const start = out_->Room(kCodeRoom + kRealRoom);
-    char* end = Code(start, gc);
-    if (!std::isfinite(value) || value == 0.0) {
-      value = 0.0;
-    }
-    auto [digitsEnd, error] = std::to_chars(end, end + kRealRoom - 3, value, std::chars_format::fixed);
-    if (error != std::errc{}) {  // beyond any drawing's size: the exponent form fits
-      digitsEnd = std::to_chars(end, end + kRealRoom - 3, value, std::chars_format::general).ptr;
-    } else if (std::trunc(value) == value) {  // whole numbers are written without a point
-      *digitsEnd++ = '.';
-      *digitsEnd++ = '0';
-    }
-    *digitsEnd++ = '\n';
-    out_->Commit(digitsEnd);
+    char* const start = out_->Room(kCodeRoom + kDxfRealRoom);
+    char* end = FormatDxfReal(Code(start, gc), value);
+    *end++ = '\n';
+    out_->Commit(end);
   }
   void dxfInt(int gc, int value) const override {
     char* const start = out_->Room(kCodeRoom + kIntRoom);
@@ -107,10 +97,9 @@ class MemoryDxfWriter final : public DL_WriterA {
   void dxfString(int gc, const std::string& value) const override { String(gc, value); }
 
  private:
-  // The longest group code with its line end, integer and real.
+  // The longest group code with its line end, and integer.
   static constexpr size_t kCodeRoom = 16;
   static constexpr size_t kIntRoom = 16;
-  static constexpr size_t kRealRoom = 80;
 
   void String(int gc, std::string_view value) const {
     char* const start = out_->Room(kCodeRoom + value.size() + 1);

@@ -8,18 +8,12 @@
 #include <vector>
 
 #include "core/figures/FigLibrary.h"
+#include "core/figures/FigureFolders.h"
 #include "core/figures/MasterFigList.h"
 #include "core/services/Prompter.h"
 
 namespace plandera {
 
-// Where figure libraries are looked for: the user's "Figures" folder first (archives unpack
-// there, older libraries are converted there in place), then the folder of the libraries the
-// program ships (read only; never written). Both may be the same folder.
-struct TFigureFolders {
-  std::filesystem::path User;
-  std::filesystem::path Shipped;
-};
 
 // One library file to load and, when it lies in the user's folder, the archive to delete once
 // the library has loaded (the archive itself, or one left beside the ".fg" of its name).

@@ -2,6 +2,7 @@
 
 #include <QPdfWriter>
 
+#include "core/figures/FigureExtent.h"
 #include "core/printing/PrintJob.h"
 #include "qt/print/FastPdfCompression.h"
 #include "qt/print/PaperPage.h"
@@ -14,6 +15,9 @@ bool WritePlanPdf(TRecs& plan, const TRenderContext& context, const DrawingUnits
   ExtentContext extents;
   extents.unitsPerInch = units.unitsPerInch();
   extents.printing = true;
+  if (context.Figures != nullptr) {
+    extents.figureBox = FigureBoxes(*context.Figures, extents);
+  }
   const std::optional<TPrintSubject> subject = PrintSubject(plan, nullptr, extents);
   const TPrintExtent extent = subject ? subject->Extent : TPrintExtent{};
   const TFilledPage page = FillPaperPage(extent, units, kPdfResolution);

@@ -11,6 +11,8 @@
 
 #include "MainWindowFixture.h"
 #include "app/dialogs/DxfExportOptionsForm.h"
+#include "core/figures/MasterFigList.h"
+#include "unit/exchange/DxfReadBack.h"
 #include "unit/files/PlanFileTestSupport.h"
 
 namespace plandera::test {
@@ -131,6 +133,48 @@ TEST_F(ExportCommands, EmfAndSvgFiles) {
   Trigger("SavetoSVGFile1");
   EXPECT_EQ(prompter.last().text, "Plan saved to: " + svg);
   EXPECT_NE(FileText(svg).find("<svg"), std::string::npos);
+}
+
+// A plan holding the build's queen bed, in a window that has loaded the furniture library.
+class FigureExports : public ::testing::Test, public MainWindowFixture {
+ protected:
+  void SetUp() override {
+    std::filesystem::copy_file(std::filesystem::path(PLANDERA_FIGURES_DIR) / "Furniture.fg",
+                               folders.figuresFolder / "Furniture.fg");
+    MakeForm();
+    NewPlan();
+    ASSERT_TRUE(form().LoadFiguresIfNeeded());
+    const TMasterFigList& figures = form().state().figures;
+    for (int i = 0; i < 24; ++i) {
+      if (figures.FigureName(1, i).rfind("Queen Bed", 0) == 0) {
+        AddRecords(form().state().plans.Current(), {FigureRecord(1, i, 3200, 3200)});
+        bedSize = *figures.FigureSize(1, i);
+      }
+    }
+    ASSERT_EQ(form().state().plans.Current().Count(), 1);
+  }
+  TFigSize bedSize;
+};
+
+// The DXF holds the figure's entities, covering its box in inches; its bottom is the extent's.
+TEST_F(FigureExports, DxfHoldsTheFiguresEntities) {
+  const std::string path = (dir / "Bedroom.dxf").string();
+  prompter.QueueFile(path);
+  WithDialogs(
+      [](QDialog& dialog) {
+        if (auto* options = qobject_cast<TDxfExportOptionsForm*>(&dialog)) {
+          options->exportCMD()->click();
+        }
+      },
+      [this] { Trigger("SavetoDXFFile1"); });
+  ASSERT_EQ(prompter.last().heading, "Saved");
+  DxfContents contents;
+  ASSERT_TRUE(ReadDxf(path, contents));
+  const DxfBox box = LinesAndPolylinesBox(contents);
+  EXPECT_NEAR(box.Width(), bedSize.Width / 32.0, 1.0);
+  EXPECT_NEAR(box.Height(), bedSize.Height / 32.0, 1.0);
+  EXPECT_NEAR(box.minX, (3200 - bedSize.Width / 2) / 32.0, 1.0);  // x as in the plan
+  EXPECT_NEAR(box.minY, 0.0, 1.0);  // y up from the extent's bottom: the figure's
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <string>
+#include <vector>
 
 #include "SurfacePixels.h"
 #include "qt/surface/QPainterSurface.h"
@@ -52,6 +55,38 @@ TEST(SurfaceText, FacesResolveAndSizesAreTakenAt96PixelsPerInch) {
 
 // Text is written with the top-left of its cell at the point, in the font
 // colour, whatever the pen mode; an opaque background fills the cell.
+// One measure keeps what it measured: asked again, in any order, for fonts that differ in one
+// property each, it answers what the font's own metrics answer.
+TEST(SurfaceText, KeptMeasuresAnswerAsTheFontsOwnMetrics) {
+  const SurfaceFont plain{"Arial", 16};
+  SurfaceFont bold = plain;
+  bold.bold = true;
+  SurfaceFont italic = plain;
+  italic.italic = true;
+  SurfaceFont larger = plain;
+  larger.height = 40;
+  SurfaceFont serif = plain;
+  serif.name = "Times New Roman";
+  SurfaceFont turnedRed = plain;  // colour and turn change no measure
+  turnedRed.color = 0x0000FF;
+  turnedRed.escapement = 900;
+  const std::vector<SurfaceFont> fonts{plain, bold, italic, larger, serif, turnedRed};
+  const std::vector<std::string> texts{"10'-6 1/2\"", "Kitchen", "W", "", "Wohnzimmer 4,20 m"};
+  const QtTextMeasure measure;
+  for (int round = 0; round < 2; ++round) {
+    for (const SurfaceFont& font : fonts) {
+      const QFontMetrics own(ToQFont(font));
+      for (const std::string& text : texts) {
+        EXPECT_EQ(measure.Width(font, text), own.horizontalAdvance(QString::fromStdString(text)))
+            << font.name << " " << font.height << " " << text;
+      }
+      EXPECT_EQ(measure.Height(font, ""), own.height());
+      EXPECT_EQ(measure.Descent(font), own.descent());
+    }
+  }
+  EXPECT_LT(measure.Width(plain, "Kitchen"), measure.Width(larger, "Kitchen"));
+}
+
 TEST(SurfaceText, TextOutFillsItsCellFromTheTopLeft) {
   QImage image = WhiteImage(200, 60);
   QPainterSurface s(image);

@@ -2,11 +2,34 @@
 
 #include <dl_dxf.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
 
 namespace plandera::test {
+
+DxfBox LinesAndPolylinesBox(const DxfContents& contents) {
+  std::vector<std::pair<double, double>> points;
+  for (const DL_LineData& line : contents.lines) {
+    points.emplace_back(line.x1, line.y1);
+    points.emplace_back(line.x2, line.y2);
+  }
+  for (const DxfContents::Polyline& polyline : contents.polylines) {
+    points.insert(points.end(), polyline.vertices.begin(), polyline.vertices.end());
+  }
+  if (points.empty()) {
+    return {};
+  }
+  DxfBox box{points[0].first, points[0].second, points[0].first, points[0].second};
+  for (const auto& [x, y] : points) {
+    box.minX = std::min(box.minX, x);
+    box.minY = std::min(box.minY, y);
+    box.maxX = std::max(box.maxX, x);
+    box.maxY = std::max(box.maxY, y);
+  }
+  return box;
+}
 
 void DxfContents::Count() {
   ++entitiesOnLayer[getAttributes().getLayer()];

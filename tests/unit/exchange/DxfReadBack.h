@@ -54,6 +54,17 @@ struct DxfContents : DL_CreationAdapter {
   void Count();
 };
 
+// The box around every line end and polyline vertex read; all zero when there is none.
+struct DxfBox {
+  double minX = 0;
+  double minY = 0;
+  double maxX = 0;
+  double maxY = 0;
+  double Width() const { return maxX - minX; }
+  double Height() const { return maxY - minY; }
+};
+DxfBox LinesAndPolylinesBox(const DxfContents& contents);
+
 // Reads a DXF file; false when dxflib cannot open it.
 bool ReadDxf(const std::string& path, DxfContents& contents);
 

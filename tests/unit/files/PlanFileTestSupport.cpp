@@ -33,6 +33,18 @@ TPlnRec TextRecord(const std::string& text, const std::string& layer) {
   return rec;
 }
 
+TPlnRec FigureRecord(int32_t key, int32_t index, int32_t x, int32_t y, const std::string& layer) {
+  TPlnRec rec = LineRecord(x, y, x, y, layer);
+  rec.Task = 14;
+  rec.Kind = 0;
+  rec.ln.color = 0;
+  rec.Points.pts[0] = {key, index};
+  rec.Points.pts[1] = {100, 100};  // scales in percent
+  rec.Points.pts[2] = {0, 0};      // turn
+  rec.Points.numpts = 3;
+  return rec;
+}
+
 TPlnRec PictureRecord(const std::string& pathBytes) {
   TPlnRec rec = LineRecord(0, 0, 3200, 3200);
   rec.Task = 34;

@@ -14,6 +14,9 @@ namespace plandera::test {
 TPlnRec LineRecord(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const std::string& layer = "Base Layer");
 // A text element.
 TPlnRec TextRecord(const std::string& text, const std::string& layer = "Base Layer");
+// A pre-drawn figure element at its stored size, unturned, black, its box centred on (x, y).
+TPlnRec FigureRecord(int32_t key, int32_t index, int32_t x, int32_t y,
+                     const std::string& layer = "Base Layer");
 // A picture element linked to a path (stored as given, bytes included).
 TPlnRec PictureRecord(const std::string& pathBytes);
 
