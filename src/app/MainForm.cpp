@@ -32,6 +32,7 @@
 #include "app/view/ViewNavigation.h"
 #include "app/view/ZoomBoxPanel.h"
 #include "core/editing/SelectionMenus.h"
+#include "core/figures/LoadFigures.h"
 #include "core/model/Windows1252.h"
 #include "core/render/DrawPlan.h"
 #include "core/view/CursorStep.h"
@@ -416,6 +417,9 @@ void TMainForm::EndToolInProgress() {
 
 void TMainForm::ShowCurrentPlan() {
   AppState& s = *state_;
+  if (!s.figures.Loaded && s.planLoaded() && PlanHoldsFigures(s.plans.Current())) {
+    LoadFiguresIfNeeded();  // a plan's figures draw without the figure tool having been used
+  }
   s.SyncEngine();
   s.files.SetMetricMode(s.units.MetricMode);
   SelectDefaultTool(*s.engine);

@@ -8,15 +8,6 @@
 
 namespace plandera {
 
-bool PlanHoldsFigures(const TRecs& plan) {
-  for (int i = 0; i < plan.Count(); ++i) {
-    if (plan.At(i).Rec.Task == dtUndefined) {
-      return true;
-    }
-  }
-  return false;
-}
-
 const TMasterFigList* HeadlessFigures::For(const TRecs& plan, std::ostream& err) {
   if (!PlanHoldsFigures(plan)) {
     return nullptr;

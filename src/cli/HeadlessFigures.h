@@ -16,9 +16,6 @@ struct TRenderContext;
 // so plans without figures never look at the folders.
 using FigureFoldersSource = std::function<TFigureFolders()>;
 
-// Whether the plan holds a pre-drawn figure element (the cheap test before loading libraries).
-bool PlanHoldsFigures(const TRecs& plan);
-
 // The figure libraries of one headless run, loaded as the window loads them the first time a
 // plan holding figures asks, and shared by every later plan of a batch.
 class HeadlessFigures {

@@ -8,6 +8,8 @@
 #include "core/figures/FigLibraryReader.h"
 #include "core/files/OldPlanFile.h"
 #include "core/files/ZippedPlan.h"
+#include "core/model/ElementTypes.h"
+#include "core/model/Recs.h"
 
 namespace plandera {
 
@@ -170,6 +172,15 @@ std::unique_ptr<TFigLibrary> LoadFigureLibrary(const TFigureLibraryFile& file, c
     fs::remove(*file.ArchiveToDelete, error);
   }
   return library;
+}
+
+bool PlanHoldsFigures(const TRecs& plan) {
+  for (int i = 0; i < plan.Count(); ++i) {
+    if (plan.At(i).Rec.Task == dtUndefined) {  // figures are the records of Task 14
+      return true;
+    }
+  }
+  return false;
 }
 
 bool LoadFigureLibraries(TMasterFigList& list, const TFigureFolders& folders, Prompter& prompter,

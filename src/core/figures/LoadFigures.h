@@ -14,6 +14,8 @@
 
 namespace plandera {
 
+class TRecs;
+
 
 // One library file to load and, when it lies in the user's folder, the archive to delete once
 // the library has loaded (the archive itself, or one left beside the ".fg" of its name).
@@ -40,6 +42,10 @@ std::vector<TFigureLibraryFile> FigureLibraryFiles(const TFigureFolders& folders
 // shipped. A failure is shown and answers nothing.
 std::unique_ptr<TFigLibrary> LoadFigureLibrary(const TFigureLibraryFile& file, const TFigureFolders& folders,
                                                Prompter& prompter);
+
+// Whether the plan holds a pre-drawn figure element: the cheap test before loading libraries
+// for a plan that is shown or exported.
+bool PlanHoldsFigures(const TRecs& plan);
 
 // Loads every library into the master list (emptied first; the first library of a key wins,
 // one that fails is left out), then the recently used figures, and sets the loaded flag.

@@ -20,6 +20,8 @@
 #include "core/figures/MasterFigList.h"
 #include "core/figures/RecentFigs.h"
 #include "core/model/ElementTypes.h"
+#include "core/view/ViewState.h"
+#include "unit/files/PlanFileTestSupport.h"
 
 namespace plandera::test {
 namespace {
@@ -301,6 +303,27 @@ TEST_F(FigureWindow, ExpansionOnInsertionLeavesTheSeparateElements) {
   for (int i = 1; i < plan.Count(); ++i) {
     EXPECT_NE(plan.At(i).Rec.Task, dtUndefined) << i;
   }
+}
+
+// A plan that holds figures, opened before the figure tool was ever used, loads the libraries and
+// shows its figures.
+TEST_F(FigureWindow, OpeningAPlanWithFiguresLoadsTheLibraries) {
+  ASSERT_FALSE(form().state().figures.Loaded);
+  TempDir dir;
+  const fs::path plan = dir.path() / "bed.pln";
+  WriteFileBytes(plan, PlanFileBytes(32, 64, {FigureRecord(1, 0, 200 * 32, 200 * 32)}));
+  form().OpenPath(plan.string());
+  ASSERT_EQ(form().state().plans.Current().Count(), 2);
+  EXPECT_TRUE(form().state().figures.Loaded);
+  const QImage& bitmap = *form().state().surface.image();
+  const PixelPoint centre = ToPixels(form().state().view, PlanPoint{200 * 32, 200 * 32});
+  int ink = 0;
+  for (int y = centre.y - 40; y <= centre.y + 40; ++y) {
+    for (int x = centre.x - 40; x <= centre.x + 40; ++x) {
+      ink += bitmap.pixelColor(x, y) != QColor(Qt::white) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(ink, 0) << "the bed is drawn";
 }
 
 }  // namespace
