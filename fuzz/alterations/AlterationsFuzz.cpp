@@ -4,7 +4,7 @@
 // is moved, turned, resized and flipped both ways on its own, then all of them together as a
 // selection. Nothing may overflow or crash; a refused alteration must leave the record (or the
 // plan) byte for byte as it was, an accepted one must leave every position in range, and a move
-// there and back must give the record back.
+// there and back must give the record back (unless it lay beyond the range to begin with).
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -101,7 +101,9 @@ PLANDERA_FUZZ_TARGET(bytes) {
     TPlnRec moved = rec;
     if (ShiftRecord(moved, n.dx, n.dy)) {
       plandera::fuzz::CheckThat(RecordWithinPlanRange(moved), "move stays in range");
-      plandera::fuzz::CheckThat(ShiftRecord(moved, -int64_t{n.dx}, -int64_t{n.dy}) && Same(moved, rec),
+      // A record that came from beyond the plan's range may be moved into it, and then not back.
+      const bool back = ShiftRecord(moved, -int64_t{n.dx}, -int64_t{n.dy});
+      plandera::fuzz::CheckThat(back ? Same(moved, rec) : !RecordWithinPlanRange(rec),
                                 "a move there and back gives the record back");
     } else {
       plandera::fuzz::CheckThat(Same(moved, rec), "a refused move leaves the record");
