@@ -72,7 +72,8 @@ PLANDERA_FUZZ_TARGET(bytes) {
       bytes.size() > kHead ? bytes.subspan(kHead) : std::span<const uint8_t>{};
   const size_t count = std::min(kMaxRecords, (body.size() + kRecordSize - 1) / kRecordSize);
   const int degrees = static_cast<int>(n.degrees % 100000);
-  const RecordScale scale{n.sx, n.sy, {n.centre, n.centre / 3}, {n.centre / 2, -n.centre}};
+  const auto minusCentre = static_cast<int32_t>(-int64_t{n.centre});  // INT32_MIN stays as it is
+  const RecordScale scale{n.sx, n.sy, {n.centre, n.centre / 3}, {n.centre / 2, minusCentre}};
   const RecordMirrorContext mirror{(n.degrees & 1) != 0 ? 25 : 32, nullptr};
 
   TRecs plan;
