@@ -6,6 +6,7 @@
 #include <QImage>
 #include <memory>
 #include <random>
+#include <utility>
 
 #include "../support/GuiApplication.h"
 #include "core/editing/MoveGhost.h"
@@ -77,7 +78,10 @@ void BM_GhostBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_GhostBuild)->Unit(benchmark::kMillisecond);
 
-// One step: the ghost drawn away at the old point and drawn at the new one.
+// One step: the ghost drawn away at the old point and drawn at the new one. The pointer goes
+// back and forth between two points 3 and 2 pixels apart, so that every step covers the whole
+// bitmap (a pointer walking away would leave the bitmap and make the steps cheaper). Timed by
+// the wall clock: the user waits for the step, whatever else the machine does meanwhile.
 void BM_GhostStep(benchmark::State& state) {
   bench::EnsureGuiApplication();
   GhostScene scene;
@@ -85,15 +89,21 @@ void BM_GhostStep(benchmark::State& state) {
   ghost.Build(Scratch, scene.plan, scene.selection, scene.ctx, scene.at,
               static_cast<TMoveView>(state.range(0)));
   PixelPoint p = scene.at.centre;
+  PixelPoint q = {p.x + 3, p.y + 2};
   ghost.Draw(scene.surface, p);
   for (auto _ : state) {
     ghost.Draw(scene.surface, p);
-    p = {p.x + 3, p.y + 2};
-    ghost.Draw(scene.surface, p);
+    ghost.Draw(scene.surface, q);
+    std::swap(p, q);
   }
   benchmark::DoNotOptimize(scene.screen.constBits());
 }
-BENCHMARK(BM_GhostStep)->Arg(mvImage)->Arg(mvOutline)->Arg(mvBoth)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GhostStep)
+    ->Arg(mvImage)
+    ->Arg(mvOutline)
+    ->Arg(mvBoth)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace plandera

@@ -4,7 +4,7 @@
 // is moved, turned, resized and flipped both ways on its own, then all of them together as a
 // selection. Nothing may overflow or crash; a refused alteration must leave the record (or the
 // plan) byte for byte as it was, an accepted one must leave every position in range, and a move
-// there and back must give the record back.
+// there and back must give the record back (unless it lay beyond the range to begin with).
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -72,7 +72,8 @@ PLANDERA_FUZZ_TARGET(bytes) {
       bytes.size() > kHead ? bytes.subspan(kHead) : std::span<const uint8_t>{};
   const size_t count = std::min(kMaxRecords, (body.size() + kRecordSize - 1) / kRecordSize);
   const int degrees = static_cast<int>(n.degrees % 100000);
-  const RecordScale scale{n.sx, n.sy, {n.centre, n.centre / 3}, {n.centre / 2, -n.centre}};
+  const auto minusCentre = static_cast<int32_t>(-int64_t{n.centre});  // INT32_MIN stays as it is
+  const RecordScale scale{n.sx, n.sy, {n.centre, n.centre / 3}, {n.centre / 2, minusCentre}};
   const RecordMirrorContext mirror{(n.degrees & 1) != 0 ? 25 : 32, nullptr};
 
   TRecs plan;
@@ -101,7 +102,9 @@ PLANDERA_FUZZ_TARGET(bytes) {
     TPlnRec moved = rec;
     if (ShiftRecord(moved, n.dx, n.dy)) {
       plandera::fuzz::CheckThat(RecordWithinPlanRange(moved), "move stays in range");
-      plandera::fuzz::CheckThat(ShiftRecord(moved, -int64_t{n.dx}, -int64_t{n.dy}) && Same(moved, rec),
+      // A record that came from beyond the plan's range may be moved into it, and then not back.
+      const bool back = ShiftRecord(moved, -int64_t{n.dx}, -int64_t{n.dy});
+      plandera::fuzz::CheckThat(back ? Same(moved, rec) : !RecordWithinPlanRange(rec),
                                 "a move there and back gives the record back");
     } else {
       plandera::fuzz::CheckThat(Same(moved, rec), "a refused move leaves the record");

@@ -538,7 +538,7 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
     SnapToElementPointClick({at.x(), at.y()});
     return;
   }
-  if (AlterationKey(*event)) {
+  if (AlterationKey(*event) || SelectionCharacterKey(*event)) {
     return;
   }
   // "F" starts the figure tool as its button does.

@@ -266,6 +266,7 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -340,8 +341,14 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
 
   // The steps of the alterations (AlterCommands.cpp, ViewAlterCommands.cpp).
   void FlashNothingSelected(int tag);
-  // The keys of the alterations (Delete; with Ctrl: Delete, P, R, H, V, C, I, T, W).
+  // The keys of the alterations (Delete; with Ctrl: Delete, P, M, S, G, R, Z, H, V, C, F, I, T, W)
+  // and the characters E, M and V (AlterationKeys.cpp).
   bool AlterationKey(const QKeyEvent& event);
+  bool SelectionCharacterKey(const QKeyEvent& event);
+  // Whether a key that is also a menu shortcut goes to the alteration keys instead.
+  bool AlterationKeyBeatsMenu(const QKeyEvent& event) const;
+  void UnselectOrSelectTool(const char* toolAction);
+  void TriggerIfEnabled(const char* actionName);
   void UndoAlterationsClick();
   AlterResult DeleteSelectionCMD();
   AlterResult RotateSelectionCMD();

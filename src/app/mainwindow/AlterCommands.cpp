@@ -4,7 +4,6 @@
 // core's (core/editing/Alterations.h); this file asks the user and shows the outcome.
 #include <QImage>
 #include <QImageReader>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
 #include <algorithm>
@@ -84,37 +83,6 @@ void TMainForm::FlashNothingSelected(int tag) {
     at.setY(button->mapTo(this, QPoint(0, button->height() + kFlashGap)).y());
   }
   state_->prompter.FlashAt(kNothingSelected, kNothingSelectedMs, at.x(), at.y());
-}
-
-bool TMainForm::AlterationKey(const QKeyEvent& event) {
-  const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
-  if (event.key() == Qt::Key_Delete && !(event.modifiers() & Qt::KeypadModifier) &&
-      (mods == Qt::NoModifier || mods == Qt::ControlModifier)) {
-    AlterTagClick(kTagDelete, false);
-    return true;
-  }
-  if (mods != Qt::ControlModifier) {
-    return false;
-  }
-  switch (event.key()) {
-    case Qt::Key_P: AlterTagClick(kTagProperties, false); return true;
-    case Qt::Key_R: AlterTagClick(kTagRotate, false); return true;
-    case Qt::Key_H: AlterTagClick(kTagFlipHorizontally, false); return true;
-    case Qt::Key_V: AlterTagClick(kTagFlipVertically, false); return true;
-    case Qt::Key_C: AlterTagClick(kTagColour, false); return true;
-    case Qt::Key_I:
-    case Qt::Key_T: AlterTagClick(kTagSpecial, false); return true;
-    case Qt::Key_W: {
-      const AppState& s = *state_;
-      if (s.planLoaded() && s.selection.Count() == 1 && s.plans.Current().ElementType(s.selection.At(0)) == dtWall) {
-        AlterTagClick(kTagSpecial, false);
-      } else {
-        WallAlterClick();
-      }
-      return true;
-    }
-    default: return false;
-  }
 }
 
 void TMainForm::AlterTagClick(int tag, bool fromMenu) {

@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "core/render/ScanlineFill.h"
+#include "qt/surface/DirectXor.h"
 #include "qt/surface/PictureImage.h"
 #include "qt/surface/QtPenBrush.h"
 #include "qt/surface/QtTextMeasure.h"
@@ -83,6 +84,8 @@ QPainterSurface::QPainterSurface(QImage& image) : image_(&image) {
     rgb32_ = image.format() == QImage::Format_RGB32;
     fill_ = DirectFill(reinterpret_cast<std::uint32_t*>(image.bits()),
                        static_cast<int>(image.bytesPerLine() / 4), width_, height_);
+    bits_ = reinterpret_cast<std::uint32_t*>(image.bits());
+    wordsPerLine_ = static_cast<int>(image.bytesPerLine() / 4);
   }
 }
 
@@ -596,10 +599,22 @@ void QPainterSurface::DoCopyRect(const PixelRect& destRect, const Picture& pixel
     return;
   }
   if (mode == cmSrcInvert && image_ != nullptr) {
+    if (XorsDirectly(destRect, pixels)) {
+      const PixelPoint shift = ToDevice({0, 0});
+      XorPictureInto(bits_, wordsPerLine_, width_, height_, pixels,
+                     static_cast<long long>(destRect.left) + shift.x,
+                     static_cast<long long>(destRect.top) + shift.y);
+      return;
+    }
     SetComposition(QPainter::RasterOp_SourceXorDestination);
   }
   // Without screen pixels (printer, PDF) a source-invert copy draws as a plain copy.
   painter_.drawImage(FillRectOf(destRect), ToQImage(pixels));
+}
+
+// An unscaled xor copy onto the 32-bit RGB bitmap without a clip region goes straight into its bits.
+bool QPainterSurface::XorsDirectly(const PixelRect& destRect, const Picture& pixels) const {
+  return rgb32_ && bits_ != nullptr && ClipPolygon().empty() && destRect.Width() == pixels.width() && destRect.Height() == pixels.height();
 }
 
 std::optional<Picture> QPainterSurface::GrabPixels(const PixelRect& rect) const {

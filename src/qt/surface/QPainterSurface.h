@@ -103,11 +103,15 @@ class QPainterSurface final : public TSurface {
   // The inside of a polygon filled straight into the bitmap with the brush; false when it is
   // left to the painter.
   bool FillDirectly(std::span<const PixelPoint> points);
+  // Whether a source-invert copy of the picture is xored straight into the bitmap.
+  bool XorsDirectly(const PixelRect& destRect, const Picture& pixels) const;
 
   QImage* image_ = nullptr;
   DirectPen direct_;
   DirectFill fill_;
   bool rgb32_ = false;
+  std::uint32_t* bits_ = nullptr;  // the bitmap's bits the painter paints, for the xor copy
+  int wordsPerLine_ = 0;
   QPainter painter_;
   int width_ = 0;
   int height_ = 0;

@@ -9,9 +9,12 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
+#include <cstring>
 #include <fstream>
 
 #include "MainWindowFixture.h"
+#include "app/dialogs/ExpFigsDlgForm.h"
 #include "app/dialogs/FigMenuForm.h"
 #include "app/dialogs/FigSizeForm.h"
 #include "app/mainwindow/ToolEngineLink.h"
@@ -324,6 +327,58 @@ TEST_F(FigureWindow, OpeningAPlanWithFiguresLoadsTheLibraries) {
     }
   }
   EXPECT_GT(ink, 0) << "the bed is drawn";
+}
+
+// A library figure flipped with "Expand Figs" gives what expanding it first (the special change,
+// Ctrl+I) and then flipping gives: the figure's own elements, mirrored.
+TEST_F(FigureWindow, FlipExpandsALibraryFigureFirst) {
+  const auto records = [this] {
+    std::vector<TPlnRec> out;
+    const TRecs& plan = form().state().plans.Current();
+    for (int i = 0; i < plan.Count(); ++i) {
+      out.push_back(plan.At(i).Rec);
+    }
+    return out;
+  };
+  const auto placeAndSelectToilet = [this] {
+    form().state().settings.General.AutomaticFigureExpansion = 2;  // placed as a figure
+    PickWith(4, "Toilet");
+    Key(&form(), Qt::Key_F, QStringLiteral("f"));
+    Click(QPoint(200, 200));
+    ASSERT_EQ(form().state().plans.Current().Count(), 1);
+    ASSERT_EQ(form().state().plans.Current().At(0).Rec.Task, dtUndefined);
+    Trigger("SelectAll1");
+  };
+
+  placeAndSelectToilet();
+  prompter.QueueAnswer(Answer::Yes);  // "Expand Figure"
+  QTest::keyClick(form().planImage(), Qt::Key_I, Qt::ControlModifier);
+  const std::vector<TPlnRec> expanded = records();
+  ASSERT_GT(expanded.size(), 2u);
+  QTest::keyClick(form().planImage(), Qt::Key_H, Qt::ControlModifier);
+  const std::vector<TPlnRec> expandedThenFlipped = records();
+
+  MakeForm();
+  NewPlan();
+  placeAndSelectToilet();
+  form().state().settings.General.AutomaticFigureExpansion = 3;
+  WithDialogs(
+      [](QDialog& dialog) {
+        if (auto* ask = qobject_cast<TExpFigsDlgForm*>(&dialog)) {
+          ask->button(QStringLiteral("ExpandCMD"))->click();
+        }
+      },
+      [this] { QTest::keyClick(form().planImage(), Qt::Key_H, Qt::ControlModifier); });
+  const std::vector<TPlnRec> flipped = records();
+
+  ASSERT_EQ(flipped.size(), expanded.size());
+  ASSERT_EQ(flipped.size(), expandedThenFlipped.size());
+  EXPECT_EQ(std::memcmp(flipped.data(), expandedThenFlipped.data(), flipped.size() * sizeof(TPlnRec)), 0);
+  EXPECT_NE(std::memcmp(flipped.data(), expanded.data(), flipped.size() * sizeof(TPlnRec)), 0);
+  for (std::size_t i = 1; i < flipped.size(); ++i) {
+    EXPECT_NE(flipped[i].Task, dtUndefined) << i;
+  }
+  EXPECT_TRUE(prompter.AllAnswersUsed());
 }
 
 }  // namespace
