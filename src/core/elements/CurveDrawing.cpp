@@ -107,7 +107,8 @@ int RotatedEllipseOutline(PixelPoint centre, double b, double v, double degrees,
   for (int t = 0; t < n; ++t) {
     const double x = b * cosT;
     const double y = v * sinT;
-    out[static_cast<size_t>(t)] = {OffsetPixel(centre.x, c * x + s * y), OffsetPixel(centre.y, -s * x + c * y)};
+    out[static_cast<size_t>(t)] = {OffsetPixel(centre.x, c * x + s * y),
+                                   OffsetPixel(centre.y, -s * x + c * y)};
     const double nextCos = cosT * stepCos - sinT * stepSin;
     sinT = sinT * stepCos + cosT * stepSin;
     cosT = nextCos;
@@ -183,9 +184,9 @@ void DrawBezierElement(TDrawCall& call) {
 }
 
 void RegisterCurveDrawers(TElementDrawers& drawers) {
-  drawers.Register(dtOval, DrawEllipseElement);
-  drawers.Register(dtArc, DrawArcElement);
-  drawers.Register(dtBezier, DrawBezierElement);
+  drawers.Register(dtOval, DrawEllipseElement, TRecordUse::ReadsOnly);
+  drawers.Register(dtArc, DrawArcElement, TRecordUse::ReadsOnly);
+  drawers.Register(dtBezier, DrawBezierElement, TRecordUse::ReadsOnly);
 }
 
 }  // namespace plandera

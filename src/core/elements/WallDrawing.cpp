@@ -1,7 +1,5 @@
 #include "core/elements/WallDrawing.h"
 
-#include "core/elements/TextDrawing.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -11,6 +9,7 @@
 #include "core/elements/DimensionDrawing.h"
 #include "core/elements/DoorDrawing.h"
 #include "core/elements/FillElementDrawers.h"
+#include "core/elements/TextDrawing.h"
 #include "core/elements/Wall.h"
 #include "core/elements/WindowDrawing.h"
 #include "core/model/ElementTypes.h"
@@ -190,7 +189,7 @@ void DrawWallElement(TDrawCall& call) {
 }
 
 void RegisterElementDrawers(TElementDrawers& drawers) {
-  drawers.Register(dtWall, DrawWallElement);
+  drawers.Register(dtWall, DrawWallElement, TRecordUse::ReadsOnly);
   RegisterCurveDrawers(drawers);
   RegisterFillElementDrawers(drawers);
   drawers.Register(dtDimension, DrawDimensionElement);

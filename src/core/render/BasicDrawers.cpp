@@ -53,10 +53,10 @@ void DrawHideElement(TDrawCall& call) {
 }
 
 void RegisterBasicDrawers(TElementDrawers& drawers) {
-  drawers.Register(dtLine, DrawLineElement);
-  drawers.Register(dtRectangle, DrawRectangleElement);
-  drawers.Register(dtPolygon, DrawPolygonElement);
-  drawers.Register(dtHide, DrawHideElement);
+  drawers.Register(dtLine, DrawLineElement, TRecordUse::ReadsOnly);
+  drawers.Register(dtRectangle, DrawRectangleElement, TRecordUse::ReadsOnly);
+  drawers.Register(dtPolygon, DrawPolygonElement, TRecordUse::ReadsOnly);
+  drawers.Register(dtHide, DrawHideElement, TRecordUse::ReadsOnly);
 }
 
 }  // namespace plandera

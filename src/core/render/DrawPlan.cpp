@@ -6,6 +6,7 @@
 #include "core/model/Recs.h"
 #include "core/model/SelectedNumList.h"
 #include "core/render/DrawElement.h"
+#include "core/render/ElementDrawers.h"
 #include "core/render/Surface.h"
 
 namespace plandera {
@@ -62,9 +63,19 @@ void DrawGrid(TSurface& surface, const TRenderContext& ctx) {
 }
 
 void DrawSwallowingFailure(TRecs& plan, int index, TSurface& surface, TRenderContext& ctx, bool highlight) {
-  // Drawn from a copy, stored back only when drawing derived something (a text's measured
-  // extent): a plain redraw leaves the plan's Version(), and what is cached for it, as it was.
+  // A plain redraw leaves the plan's Version(), and what is cached for it, as it was. Types
+  // that only read their record are drawn where it lies; the others from a copy, stored back
+  // only when drawing derived something (a text's measured extent). Copying and comparing
+  // every record cost as much as drawing a short line.
   const TPlnRec& stored = std::as_const(plan).At(index).Rec;
+  const TElementDrawers& drawers = ctx.Drawers != nullptr ? *ctx.Drawers : TElementDrawers::BuiltIn();
+  if (drawers.ReadsOnly(stored.Task)) {
+    try {
+      DrawElement(const_cast<TPlnRec&>(stored), surface, highlight, false, ctx, &plan);
+    } catch (...) {  // NOLINT(bugprone-empty-catch): one faulty element never stops a redraw
+    }
+    return;
+  }
   TPlnRec copy = stored;
   try {
     DrawElement(copy, surface, highlight, false, ctx, &plan);

@@ -33,6 +33,11 @@ struct TDrawCall {
 // Draws the elements of one type.
 using TElementDrawFn = std::function<void(TDrawCall&)>;
 
+// Whether drawing an element may change its record (a text stores the extent it measured).
+// A plan's redraw draws the records of read-only types where they lie; the others it draws
+// from a copy and stores back what changed.
+enum class TRecordUse { MayChange, ReadsOnly };
+
 // The drawing of each element type, by type code. Each type registers its own
 // drawing, so a new type plugs in without touching DrawElement's common steps;
 // a code with nothing registered draws nothing.
@@ -41,8 +46,16 @@ class TElementDrawers {
   // The lines, rectangles, polygons, hide areas and clones of the renderer.
   TElementDrawers();
 
-  void Register(std::uint8_t task, TElementDrawFn draw) { drawers_[task] = std::move(draw); }
-  void Unregister(std::uint8_t task) { drawers_[task] = nullptr; }
+  void Register(std::uint8_t task, TElementDrawFn draw, TRecordUse use = TRecordUse::MayChange) {
+    drawers_[task] = std::move(draw);
+    readsOnly_[task] = use == TRecordUse::ReadsOnly;
+  }
+  void Unregister(std::uint8_t task) {
+    drawers_[task] = nullptr;
+    readsOnly_[task] = false;
+  }
+  // Whether the drawing of a type was registered as leaving the record as it is.
+  bool ReadsOnly(std::uint8_t task) const { return readsOnly_[task]; }
   // The drawing of a type, or nullptr.
   const TElementDrawFn* Find(std::uint8_t task) const {
     const TElementDrawFn& fn = drawers_[task];
@@ -54,6 +67,7 @@ class TElementDrawers {
 
  private:
   std::array<TElementDrawFn, 256> drawers_{};
+  std::array<bool, 256> readsOnly_{};
 };
 
 }  // namespace plandera

@@ -43,6 +43,7 @@ class PenPixels {
   bool Copies() const { return mode_ == pmCopy; }
   std::uint32_t Word() const { return rgb_; }
   std::uint32_t* At(int x, int y) const { return Row(y) + x; }
+  int wordsPerLine() const { return wordsPerLine_; }
 
   // The pixels x0 .. x1 - 1 of row y, cut to the clip.
   void Span(int y, int x0, int x1) {

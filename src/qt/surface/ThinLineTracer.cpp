@@ -233,6 +233,84 @@ bool ThinLineTracer::Segment(double rx1, double ry1, double rx2, double ry2, int
   return drew;
 }
 
+// Segment for whole-pixel ends, which the chords of flattened curves are: in 26.6 fixed point
+// every end lies on a pixel centre, so rounding to pixels is exact and only the half-pixel
+// extension of a turn back moves the start. Both axes go through one loop that steps a
+// pointer, so the direction costs no branch per pixel.
+void ThinLineTracer::InsideSegment(int x1, int y1, int x2, int y2) {
+  const bool vertical = std::abs(x2 - x1) < std::abs(y2 - y1);
+  if (x1 == x2 && y1 == y2) {
+    return;  // a point: nothing to trace
+  }
+  int u1 = vertical ? y1 : x1;
+  int v1 = vertical ? x1 : y1;
+  int u2 = vertical ? y2 : x2;
+  int v2 = vertical ? x2 : y2;
+  const bool swapped = u1 > u2;
+  if (swapped) {
+    std::swap(u1, u2);
+    std::swap(v1, v2);
+  }
+  const int mask = vertical ? kVerticalMask : kHorizontalMask;
+  const int dir =
+      vertical ? (swapped ? kBottomToTop : kTopToBottom) : (swapped ? kRightToLeft : kLeftToRight);
+  const int inc = FixedSlope(v2 - v1, u2 - u1);
+  // Turning back: half a pixel more at the joint, which is the start in drawing order.
+  const bool turnsBack = (lastDir_ ^ mask) == dir;
+  const bool capBegin = turnsBack && !swapped;
+  int u = u1;
+  int us = u2 + (turnsBack && swapped ? 1 : 0);
+  long long v = static_cast<long long>(v1) << 16;
+  if (capBegin) {
+    v -= inc >> 1;
+  }
+  v += (static_cast<long long>((inc > 0 ? 32 : 0) + (capBegin ? 32 : 0)) * inc) >> 6;
+  const auto pixelAt = [vertical](int along, long long minorFixed) {
+    const int minor = static_cast<int>(minorFixed >> 16);
+    return vertical ? Pixel{minor, along} : Pixel{along, minor};
+  };
+  Pixel first = pixelAt(u, v);
+  Pixel last = pixelAt(us - 1, v + static_cast<long long>(us - u - 1) * inc);
+  if (swapped) {
+    std::swap(first, last);
+  }
+  const bool axisAligned = std::abs(inc) < (1 << 14);
+  if (lastPixel_.x >= 0) {
+    if (first.x == lastPixel_.x && first.y == lastPixel_.y) {
+      // The joint pixel was written by the segment before.
+      if (swapped) {
+        --us;
+      } else {
+        ++u;
+        v += inc;
+      }
+    } else if (lastDir_ != dir &&
+               ((axisAligned && lastAxisAligned_ && lastPixel_.x != first.x && lastPixel_.y != first.y) ||
+                std::abs(lastPixel_.x - first.x) > 1 || std::abs(lastPixel_.y - first.y) > 1)) {
+      // The direction turns with a gap at the joint: one pixel more closes it.
+      if (swapped) {
+        ++us;
+      } else {
+        --u;
+        v -= inc;
+      }
+    }
+  }
+  lastDir_ = dir;
+  lastAxisAligned_ = axisAligned;
+  lastPixel_ = last;
+  const std::ptrdiff_t alongStep = vertical ? pixels_.wordsPerLine() : 1;
+  const std::ptrdiff_t minorStep = vertical ? 1 : pixels_.wordsPerLine();
+  std::uint32_t* along = pixels_.At(0, 0) + u * alongStep;
+  const std::uint32_t word = pixels_.Word();
+  int count = us - u;  // a joint may leave none, yet the painter still writes one pixel
+  do {
+    along[(v >> 16) * minorStep] = word;
+    along += alongStep;
+    v += inc;
+  } while (--count > 0);
+}
+
 void ThinLineTracer::SetDashes(std::span<const int> lengths) {
   dashEnds_.clear();
   reverseDashEnds_.clear();
@@ -342,12 +420,26 @@ void ThinLineTracer::Outline(std::span<const PixelPoint> points, PixelPoint shif
   lastPixel_ = {INT32_MIN, INT32_MIN};
   dashOffset_ = 0;
   const std::size_t n = points.size();
+  long long left = points[0].x;
+  long long right = left;
+  long long top = points[0].y;
+  long long bottom = top;
+  for (const PixelPoint& p : points) {
+    left = std::min<long long>(left, p.x);
+    right = std::max<long long>(right, p.x);
+    top = std::min<long long>(top, p.y);
+    bottom = std::max<long long>(bottom, p.y);
+  }
+  left += shift.x;
+  right += shift.x;
+  top += shift.y;
+  bottom += shift.y;
   // An outline wholly within the widened bitmap needs no cutting, segment by segment.
-  uncut_ = std::all_of(points.begin(), points.end(), [&](const PixelPoint& p) {
-    const double x = static_cast<double>(p.x) + shift.x;
-    const double y = static_cast<double>(p.y) + shift.y;
-    return x >= xmin_ && x <= xmax_ && y >= ymin_ && y <= ymax_;
-  });
+  uncut_ = left >= xmin_ && right <= xmax_ && top >= ymin_ && bottom <= ymax_;
+  const PixelRect& clip = pixels_.clip();
+  const bool inside = dashEnds_.empty() && pixels_.Copies() && left >= clip.left + kInsideMargin &&
+                      right < clip.right - kInsideMargin && top >= clip.top + kInsideMargin &&
+                      bottom < clip.bottom - kInsideMargin;
   const auto [endX, endY] = device(n - 1);
   const bool backToStart = startX == endX && startY == endY;
   if (backToStart && n > 2) {
@@ -356,6 +448,19 @@ void ThinLineTracer::Outline(std::span<const PixelPoint> points, PixelPoint shif
     PrepareClosingJoint(beforeX, beforeY, startX, startY);
   } else if (closeIt || backToStart) {
     PrepareClosingJoint(endX, endY, startX, startY);
+  }
+  if (inside) {
+    // Whole pixels inside the bitmap: every segment draws from the end of the one before.
+    for (std::size_t i = 1; i < n; ++i) {
+      InsideSegment(points[i - 1].x + shift.x, points[i - 1].y + shift.y, points[i].x + shift.x,
+                    points[i].y + shift.y);
+    }
+    if (closeIt) {
+      InsideSegment(points[n - 1].x + shift.x, points[n - 1].y + shift.y, points[0].x + shift.x,
+                    points[0].y + shift.y);
+    }
+    uncut_ = false;
+    return;
   }
   for (std::size_t i = 1; i < n; ++i) {
     const auto [qx, qy] = device(i);

@@ -44,9 +44,16 @@ class ThinLineTracer {
   // Sets the last pixel and direction the segment would end with, without
   // drawing (the closing segment of an outline, for the joint at its start).
   void PrepareClosingJoint(double x1, double y1, double x2, double y2);
+  // The segment between two whole-pixel points of a solid copy-mode outline lying at least
+  // kInsideMargin pixels within the bitmap: Segment's pixels and joints, traced in integers
+  // with no cutting and no test per pixel.
+  void InsideSegment(int x1, int y1, int x2, int y2);
   void DashedRun(int u, int us, long long v, int inc, bool swapped, bool vertical);
   // Cuts the line to the widened bitmap; true when nothing of it is left.
   bool Cut(double& x1, double& y1, double& x2, double& y2);
+
+  // A joint adds at most a pixel and a half beyond a segment's ends.
+  static constexpr int kInsideMargin = 2;
 
   PenPixels& pixels_;
   double xmin_, xmax_, ymin_, ymax_;

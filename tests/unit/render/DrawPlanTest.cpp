@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RenderRecords.h"
@@ -118,6 +119,55 @@ TEST(DrawPlan, AFailingElementIsSwallowedAndTheLoopGoesOn) {
   EXPECT_EQ(CountKind(surface, PrimitiveKind::Line), 5);  // 3 + the 2 highlighted
   EXPECT_EQ(surface.primitives().back().points[0].y, 30);
   EXPECT_EQ(surface.primitives().back().pen.color, kHighlightColor);
+}
+
+// A redraw leaves the plan's version alone unless a drawing changed its record, which is then
+// stored. Types registered as reading only are handed the plan's own record (no copy); the
+// others a copy; a read-only drawing that fails is swallowed like any other.
+TEST(DrawPlan, RecordsChangeOnlyWhenTheirDrawingChangesThem) {
+  struct Case {
+    TRecordUse use;
+    bool writes;
+    bool throws;
+  };
+  const Case cases[] = {{TRecordUse::MayChange, false, false},
+                        {TRecordUse::MayChange, true, false},
+                        {TRecordUse::ReadsOnly, false, false},
+                        {TRecordUse::ReadsOnly, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "reads only " << (c.use == TRecordUse::ReadsOnly) << " writes "
+                                    << c.writes << " throws " << c.throws);
+    TRecs plan;
+    TPlnRec oval = Line(0, 0, 5, 5);
+    oval.Task = dtOval;
+    Add(plan, oval);
+    Add(plan, Line(0, 30, 10, 30));
+    const TPlnRec* own = &std::as_const(plan).At(0).Rec;
+    const TPlnRec* handed = nullptr;
+    TElementDrawers drawers;
+    drawers.Register(dtLine, [](TDrawCall& call) { call.Surface.LineTo(1, 1); });
+    drawers.Register(
+        dtOval,
+        [&](TDrawCall& call) {
+          handed = &call.Rec;
+          if (c.writes) {
+            call.Rec.Fill.Index = 42;
+          }
+          if (c.throws) {
+            throw std::runtime_error("broken");
+          }
+        },
+        c.use);
+    TRenderContext ctx;
+    ctx.Drawers = &drawers;
+    RecordingSurface surface;
+    const uint64_t before = plan.Version();
+    DrawPlan(plan, surface, ctx);
+    EXPECT_EQ(handed == own, c.use == TRecordUse::ReadsOnly);
+    EXPECT_EQ(plan.Version() != before, c.writes);
+    EXPECT_EQ(int32_t{std::as_const(plan).At(0).Rec.Fill.Index}, c.writes ? 42 : int32_t{oval.Fill.Index});
+    EXPECT_EQ(CountKind(surface, PrimitiveKind::Line), 1);  // the line after it is drawn
+  }
 }
 
 // Messages let through during a long redraw may ask for another one: it does
