@@ -1,5 +1,4 @@
 // The program: the headless commands run here; the window is loaded as a module only when it starts.
-#include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -42,11 +41,11 @@ int main(int argc, char* argv[]) {
   if (start == nullptr) {
     // The command ends the process, so its heap may keep what it takes, on huge pages.
     plandera::ReserveHugePageHeap(plandera::HeadlessHeapRoom());
-    // Figure libraries are looked for where the window looks (asked only for plans with figures,
-    // once the command's Qt application tells the program's folder).
+    // Figure libraries are looked for where the window looks (asked only for plans with figures).
+    // The program's folder comes from the system, not from Qt: a picture export may not have
+    // started Qt's application when the first figure is drawn.
     const auto figureFolders = [](const std::optional<std::string>& dataRoot) {
-      const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
-      return plandera::ResolveAppFolders(programFolder, dataRoot).FigureLibraryFolders();
+      return plandera::ResolveAppFolders(plandera::RunningProgramFolder(), dataRoot).FigureLibraryFolders();
     };
     return plandera::RunHeadlessCommand(request, std::cout, std::cerr, figureFolders);
   }

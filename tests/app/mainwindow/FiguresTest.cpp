@@ -20,6 +20,7 @@
 #include "app/mainwindow/ToolEngineLink.h"
 #include "app/view/PlanImageWidget.h"
 #include "core/figures/FigureGrid.h"
+#include "core/figures/LoadFigures.h"
 #include "core/figures/MasterFigList.h"
 #include "core/figures/RecentFigs.h"
 #include "core/model/ElementTypes.h"
@@ -312,11 +313,12 @@ TEST_F(FigureWindow, ExpansionOnInsertionLeavesTheSeparateElements) {
 // shows its figures.
 TEST_F(FigureWindow, OpeningAPlanWithFiguresLoadsTheLibraries) {
   ASSERT_FALSE(form().state().figures.Loaded);
-  TempDir dir;
-  const fs::path plan = dir.path() / "bed.pln";
+  TempDir plans;
+  const fs::path plan = plans.path() / "bed.pln";
   WriteFileBytes(plan, PlanFileBytes(32, 64, {FigureRecord(1, 0, 200 * 32, 200 * 32)}));
   form().OpenPath(plan.string());
-  ASSERT_EQ(form().state().plans.Current().Count(), 2);
+  ASSERT_EQ(form().state().plans.Current().FileName, plan.string());
+  ASSERT_TRUE(PlanHoldsFigures(form().state().plans.Current()));
   EXPECT_TRUE(form().state().figures.Loaded);
   const QImage& bitmap = *form().state().surface.image();
   const PixelPoint centre = ToPixels(form().state().view, PlanPoint{200 * 32, 200 * 32});
