@@ -149,6 +149,7 @@ class TMainForm : public QMainWindow, public PlanWindow, public TToolHost {
   // Move and Resize of the selection (tools 18 or 37, and 19); a move after a paste releases the
   // selection when it ends.
   void MoveSelectionClick();
+  void MovePlanClick();
   void ResizeSelectionClick();
   void StartMoveOfSelection(bool releaseAfterMove);
   void RedrawClick();

@@ -220,8 +220,7 @@ void TMainForm::BuildViewMenu(QMenu* menu) {
           [this] { StepDrawingAreaClick(-1); });
   AddItem(menu, QStringLiteral("DrawingAreaSelection1"), QStringLiteral("Drawing Area Selection Screen"),
           [this] { PlanSizeClick(); });
-  // Moving the plan selects every element and starts the move tool, which come with selection.
-  AddPending(menu, QStringLiteral("MovePlan1"), QStringLiteral("&Move Plan"));
+  AddItem(menu, QStringLiteral("MovePlan1"), QStringLiteral("&Move Plan"), [this] { MovePlanClick(); });
   AddItem(menu, QStringLiteral("MovetoUpperLeft1"), QStringLiteral("Mo&ve Plan to upper left"),
           [this] { MoveToUpperLeftClick(); });
   QMenu* snap = menu->addMenu(QStringLiteral("Snap &Grid"));

@@ -9,6 +9,7 @@
 #include "app/mainwindow/ToolEngineLink.h"
 #include "app/panels/AlterationBar.h"
 #include "app/view/PlanImageWidget.h"
+#include "app/view/ViewNavigation.h"
 #include "core/editing/Alterations.h"
 #include "core/editing/Selector.h"
 #include "core/tools/AlterTools.h"
@@ -67,6 +68,26 @@ void TMainForm::AfterAlterToolChange() {
 }
 
 void TMainForm::MoveSelectionClick() {
+  StartMoveOfSelection(false);
+}
+
+// "Move Plan": zoomed out, the whole plan (every layer) is selected and moved by the moving
+// routine the preferences choose.
+void TMainForm::MovePlanClick() {
+  AppState& s = *state_;
+  if (!s.planLoaded()) {
+    return;
+  }
+  if (s.plans.Current().Count() == 0) {
+    s.prompter.Tell("No elements", "No Drawing elements to move");
+    return;
+  }
+  EndToolInProgress();
+  navigation_->ZoomOutClicked();
+  SelectGroupToolMode(*s.engine);
+  s.selector->SelectEveryElement();
+  RedrawPlan();
+  RefreshStatus();
   StartMoveOfSelection(false);
 }
 

@@ -212,6 +212,14 @@ int TSelector::SelectAllVisible() {
     }
     return -1;
   }
+  return SelectAll(true);
+}
+
+int TSelector::SelectEveryElement() {
+  return env_.plan == nullptr ? 0 : SelectAll(false);
+}
+
+int TSelector::SelectAll(bool visibleOnly) {
   int selected = 0;
   {
     BusyScope busy(BusyHook());
@@ -220,7 +228,8 @@ int TSelector::SelectAllVisible() {
     const TRecs& plan = *env_.plan;
     for (int i = 0; i < plan.Count(); ++i) {
       const TPlnRec& rec = plan.At(i).Rec;
-      if (rec.Task != dtHeader && plan.Layers().IsVisible(rec.Layer.Lname.View()) && env_.selection->Add(i)) {
+      const bool shown = !visibleOnly || plan.Layers().IsVisible(rec.Layer.Lname.View());
+      if (rec.Task != dtHeader && shown && env_.selection->Add(i)) {
         Highlight(i, true);
         ++selected;
       }

@@ -96,6 +96,9 @@ class TSelector {
   // empty plan (answers -1); else every element on a visible layer, in list order, then
   // SelectionMade. The number selected.
   int SelectAllVisible();
+  // "Move Plan": every element of every layer, hidden ones included (a plan moves whole), then
+  // SelectionMade; no message for an empty plan. The number selected.
+  int SelectEveryElement();
   // "Select by Element Type" accepted on a row: UnselectAll, then every element on a visible
   // layer of the row's type; "Selection made" / "3 Walls selected" and SelectionMade, or
   // "No Walls to select". The number selected; -1 for an empty plan ("No elements").
@@ -114,6 +117,7 @@ class TSelector {
   THitView view() const;
 
  private:
+  int SelectAll(bool visibleOnly);
   void TakeSnapshot();
   void Highlight(int index, bool on);
   const std::function<void(bool)>& BusyHook() const;

@@ -170,5 +170,22 @@ TEST_F(MoveWindow, AnAlterationDuringTheMoveEndsIt) {
   }
 }
 
+// "Move Plan" says so for an empty plan; otherwise it selects every element and starts the move
+// in the routine the preferences choose.
+TEST_F(MoveWindow, MovePlanSelectsEveryElementAndStartsTheMove) {
+  MakeForm();
+  NewPlan();
+  Trigger("MovePlan1");
+  ASSERT_FALSE(prompter.shown().empty());
+  EXPECT_EQ(prompter.last().heading, "No elements");
+  EXPECT_EQ(prompter.last().text, "No Drawing elements to move");
+  Line({100, 100}, {200, 100});
+  Line({100, 150}, {200, 150});
+  form().state().settings.General.UseNewMovingRoutine = false;
+  Trigger("MovePlan1");
+  EXPECT_EQ(form().state().selection.Count(), 2);
+  EXPECT_EQ(form().promptText(), "Move selection. Double click to anchor.");
+}
+
 }  // namespace
 }  // namespace plandera::test
