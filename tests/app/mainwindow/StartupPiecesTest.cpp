@@ -206,7 +206,7 @@ TEST(MainWindowMenus, PendingItemsStayDisabledAndNeedAPlan) {
   fixture.MakeForm();
   TMainForm& form = fixture.form();
   const QStringList pending = form.pendingItems();
-  EXPECT_GT(pending.size(), 20);  // fewer as commands are built
+  EXPECT_GT(pending.size(), 15);  // fewer as commands are built (Move Plan is now)
   for (const QString& name : pending) {
     EXPECT_FALSE(form.action(name)->isEnabled()) << name.toStdString();
   }
