@@ -161,30 +161,7 @@ bool ThinLineTracer::Segment(double rx1, double ry1, double rx2, double ry2, int
     if (swapped) {
       std::swap(first, last);
     }
-    const bool axisAligned = std::abs(inc) < (1 << 14);
-    if (lastPixel_.x >= 0) {
-      if (first.x == lastPixel_.x && first.y == lastPixel_.y) {
-        // The joint pixel was written by the segment before.
-        if (swapped) {
-          --us;
-        } else {
-          ++u;
-          v += inc;
-        }
-      } else if (lastDir_ != dir &&
-                 ((axisAligned && lastAxisAligned_ && lastPixel_.x != first.x && lastPixel_.y != first.y) ||
-                  std::abs(lastPixel_.x - first.x) > 1 || std::abs(lastPixel_.y - first.y) > 1)) {
-        // The direction turns with a gap at the joint: one pixel more closes it.
-        if (swapped) {
-          ++us;
-        } else {
-          --u;
-          v -= inc;
-        }
-      }
-    }
-    lastDir_ = dir;
-    lastAxisAligned_ = axisAligned;
+    JoinPrevious(first, dir, swapped, inc, u, us, v);
     if (!dashEnds_.empty()) {
       DashedRun(u, us, v, inc, swapped, s.vertical);
       lastPixel_ = last;
@@ -237,6 +214,34 @@ bool ThinLineTracer::Segment(double rx1, double ry1, double rx2, double ry2, int
 // every end lies on a pixel centre, so rounding to pixels is exact and only the half-pixel
 // extension of a turn back moves the start. Both axes go through one loop that steps a
 // pointer, so the direction costs no branch per pixel.
+// The joint with the segment before, at the run's start in drawing order: a pixel that segment
+// already wrote is not written again; a turn that leaves a gap gets one pixel more.
+void ThinLineTracer::JoinPrevious(Pixel first, int dir, bool swapped, int inc, int& u, int& us,
+                                  long long& v) {
+  const bool axisAligned = std::abs(inc) < (1 << 14);
+  if (lastPixel_.x >= 0) {
+    if (first.x == lastPixel_.x && first.y == lastPixel_.y) {
+      if (swapped) {
+        --us;
+      } else {
+        ++u;
+        v += inc;
+      }
+    } else if (lastDir_ != dir &&
+               ((axisAligned && lastAxisAligned_ && lastPixel_.x != first.x && lastPixel_.y != first.y) ||
+                std::abs(lastPixel_.x - first.x) > 1 || std::abs(lastPixel_.y - first.y) > 1)) {
+      if (swapped) {
+        ++us;
+      } else {
+        --u;
+        v -= inc;
+      }
+    }
+  }
+  lastDir_ = dir;
+  lastAxisAligned_ = axisAligned;
+}
+
 void ThinLineTracer::InsideSegment(int x1, int y1, int x2, int y2) {
   const bool vertical = std::abs(x2 - x1) < std::abs(y2 - y1);
   if (x1 == x2 && y1 == y2) {
@@ -274,30 +279,7 @@ void ThinLineTracer::InsideSegment(int x1, int y1, int x2, int y2) {
   if (swapped) {
     std::swap(first, last);
   }
-  const bool axisAligned = std::abs(inc) < (1 << 14);
-  if (lastPixel_.x >= 0) {
-    if (first.x == lastPixel_.x && first.y == lastPixel_.y) {
-      // The joint pixel was written by the segment before.
-      if (swapped) {
-        --us;
-      } else {
-        ++u;
-        v += inc;
-      }
-    } else if (lastDir_ != dir &&
-               ((axisAligned && lastAxisAligned_ && lastPixel_.x != first.x && lastPixel_.y != first.y) ||
-                std::abs(lastPixel_.x - first.x) > 1 || std::abs(lastPixel_.y - first.y) > 1)) {
-      // The direction turns with a gap at the joint: one pixel more closes it.
-      if (swapped) {
-        ++us;
-      } else {
-        --u;
-        v -= inc;
-      }
-    }
-  }
-  lastDir_ = dir;
-  lastAxisAligned_ = axisAligned;
+  JoinPrevious(first, dir, swapped, inc, u, us, v);
   lastPixel_ = last;
   const std::ptrdiff_t alongStep = vertical ? pixels_.wordsPerLine() : 1;
   const std::ptrdiff_t minorStep = vertical ? 1 : pixels_.wordsPerLine();

@@ -48,6 +48,8 @@ class ThinLineTracer {
   // kInsideMargin pixels within the bitmap: Segment's pixels and joints, traced in integers
   // with no cutting and no test per pixel.
   void InsideSegment(int x1, int y1, int x2, int y2);
+  // The joint rules shared by both tracing paths; moves the run's ends u, us (and v with u).
+  void JoinPrevious(Pixel first, int dir, bool swapped, int inc, int& u, int& us, long long& v);
   void DashedRun(int u, int us, long long v, int inc, bool swapped, bool vertical);
   // Cuts the line to the widened bitmap; true when nothing of it is left.
   bool Cut(double& x1, double& y1, double& x2, double& y2);
